@@ -1,0 +1,30 @@
+# Shared by scripts/play and scripts/test: install what the build needs, configure once, build.
+# Sourced, not run.
+
+VANTREL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+VANTREL_BUILD="$VANTREL_ROOT/build"
+
+VANTREL_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-pdf-dev
+  qt6-svg-dev libsqlitecpp-dev libsqlite3-dev nettle-dev libgtest-dev libbenchmark-dev
+  fonts-dejavu-core xvfb xdotool imagemagick)
+
+vantrel_install_packages() {
+  local missing=()
+  for p in "${VANTREL_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing Debian packages: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+vantrel_build() {
+  vantrel_install_packages
+  if [ ! -f "$VANTREL_BUILD/build.ninja" ]; then
+    cmake -S "$VANTREL_ROOT" -B "$VANTREL_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release
+  fi
+  cmake --build "$VANTREL_BUILD"
+}

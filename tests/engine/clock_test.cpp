@@ -1,0 +1,67 @@
+// The passive game clock and its display text.
+#include <gtest/gtest.h>
+
+#include "engine/clock.h"
+#include "fake_time.h"
+
+namespace vantrel {
+namespace {
+
+using std::chrono::milliseconds;
+
+TEST(GameClock, RecordsElapsedMillisecondsAndFractionOfADay) {
+    testing::FakeTime time;
+    GameClock clock(time);
+    time.tick = 1000;
+    clock.StartClock();
+    EXPECT_TRUE(clock.running());
+    EXPECT_EQ(clock.initialtime(), 1000u);
+    time.Advance(83456);
+    clock.StopClock();
+    EXPECT_FALSE(clock.running());
+    EXPECT_EQ(clock.elapsedtime(), 83456u);
+    EXPECT_DOUBLE_EQ(clock.dt(), 83456.0 / 86400000.0);
+}
+
+TEST(GameClock, OneWrapOfTheTickCountStillGivesTheTrueTime) {
+    testing::FakeTime time;
+    GameClock clock(time);
+    time.tick = 0xFFFFFF00u;
+    clock.StartClock();
+    time.Advance(1000);  // tick count wraps to 744
+    ASSERT_LT(time.tick, 0xFFFFFF00u);
+    clock.StopClock();
+    EXPECT_EQ(clock.elapsedtime(), 1000u);
+}
+
+TEST(GameClock, DisplayRunsOnTheStopwatchFromStart) {
+    testing::FakeTime time;
+    time.watch = milliseconds(5000);
+    GameClock clock(time);
+    clock.StartClock();
+    time.Advance(3723000);
+    EXPECT_EQ(ClockText(clock.DisplayElapsed()), "01h 02m 03s");
+    clock.StartClock();  // a new game starts the stopwatch afresh
+    EXPECT_EQ(ClockText(clock.DisplayElapsed()), "00h 00m 00s");
+}
+
+TEST(ClockText, WholeSecondsAndHoursWithinADay) {
+    const struct {
+        long long ms;
+        const char* text;
+    } cases[] = {
+        {0, "00h 00m 00s"},
+        {999, "00h 00m 00s"},
+        {59999, "00h 00m 59s"},
+        {3723000, "01h 02m 03s"},
+        {(23 * 3600 + 59 * 60 + 59) * 1000LL, "23h 59m 59s"},
+        {25 * 3600 * 1000LL, "01h 00m 00s"},
+        {-5, "00h 00m 00s"},
+    };
+    for (const auto& tc : cases) {
+        EXPECT_EQ(ClockText(milliseconds(tc.ms)), tc.text) << tc.ms << " ms";
+    }
+}
+
+}  // namespace
+}  // namespace vantrel
