@@ -1,0 +1,64 @@
+// The six help documents as the help viewer will meet them: real PDFs that
+// QtPdf opens, more than one page, in their own language with accents intact.
+#include <QFile>
+#include <QImage>
+#include <QPdfDocument>
+#include <QPdfSelection>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct HelpCase {
+  const char* code;
+  const char* file;
+  std::vector<const char*> words;  // UTF-8; each carries a letter outside ASCII
+};
+
+QString allText(QPdfDocument& doc) {
+  QString text;
+  for (int page = 0; page < doc.pageCount(); ++page) {
+    text += doc.getAllText(page).text() + QLatin1Char('\n');
+  }
+  return text;
+}
+
+class HelpPdf : public ::testing::TestWithParam<HelpCase> {
+ protected:
+  QString path() const { return QStringLiteral(VANTREL_HELP_PDF_DIR "/") + QString::fromUtf8(GetParam().file); }
+};
+
+TEST_P(HelpPdf, IsAPdfFile) {
+  QFile file(path());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path().toStdString();
+  EXPECT_EQ(file.read(5), QByteArray("%PDF-"));
+}
+
+TEST_P(HelpPdf, OpensWithSeveralPagesInItsLanguage) {
+  QPdfDocument doc;
+  ASSERT_EQ(doc.load(path()), QPdfDocument::Error::None) << path().toStdString();
+  EXPECT_GT(doc.pageCount(), 1);
+  const QString text = allText(doc);
+  for (const char* word : GetParam().words) {
+    EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << "missing word: " << word;
+  }
+}
+
+// Each document names its own language's words for the game and keeps ñ, ç, ê, ü, ã.
+INSTANTIATE_TEST_SUITE_P(
+    Languages, HelpPdf,
+    ::testing::Values(HelpCase{"de", "Deutsch.pdf", {"Rätsel", "Kästchen", "Schaltfläche"}},
+                      HelpCase{"en", "English.pdf", {"Español", "Português", "Français"}},
+                      HelpCase{"es", "Español.pdf", {"número", "pequeños", "Sugerencias"}},
+                      HelpCase{"fr", "Français.pdf", {"Français", "être", "numérique"}},
+                      HelpCase{"it", "Italiano.pdf", {"perché", "più", "Difficoltà"}},
+                      HelpCase{"pt", "Português.pdf", {"não", "números", "Sugestões"}}),
+    [](const auto& info) { return std::string(info.param.code); });
+
+TEST(HelpLogo, IsATransparentPictureWideEnoughForTheFooter) {
+  const QImage logo(QStringLiteral(VANTREL_LOGO));
+  ASSERT_FALSE(logo.isNull()) << VANTREL_LOGO;
+  EXPECT_TRUE(logo.hasAlphaChannel());
+  EXPECT_GE(logo.width(), 2 * logo.height());
+}
+
+}  // namespace
