@@ -1,0 +1,27 @@
+// The table of protected data files, with the passwords from the generated build settings.
+#include "storage/data_files.h"
+
+#include <string>
+
+#include "storage/passwords.h"
+
+namespace storage {
+
+const std::array<DataFile, 7>& DataFiles() {
+    static const std::array<DataFile, 7> files{{
+        {"levels.dll", "levels.db", kPasswordDb},
+        {"Eng.dll", "English.pdf", kPasswordEng},
+        {"Deu.dll", "Deutsch.pdf", kPasswordDeu},
+        {"Esp.dll", "Espa\xC3\xB1ol.pdf", kPasswordEsp},
+        {"Fra.dll", "Fran\xC3\xA7" "ais.pdf", kPasswordFra},
+        {"Ita.dll", "Italiano.pdf", kPasswordIta},
+        {"Por.dll", "Portugu\xC3\xAAs.pdf", kPasswordPor},
+    }};
+    return files;
+}
+
+std::filesystem::path Utf8Path(std::string_view text) {
+    return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
+}  // namespace storage

@@ -1,0 +1,180 @@
+// GameDb on SQLiteCpp. Statements are prepared once at open, which also checks that the file
+// has the tables and columns of a game database; every value is bound, never spliced into SQL.
+#include "storage/game_db.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include "storage/time_text.h"
+
+namespace storage {
+
+namespace {
+
+constexpr std::size_t kPuzzleLength = 25;
+constexpr std::size_t kSetsTextLength = 50;
+
+// Length in characters of UTF-8 text, as SQLite's length() counts it.
+std::size_t CharacterCount(std::string_view text) {
+    std::size_t count = 0;
+    for (unsigned char c : text) count += (c & 0xC0) != 0x80;
+    return count;
+}
+
+// Leaves a statement ready for its next use and lets go of its read lock.
+class Use {
+public:
+    explicit Use(SQLite::Statement& statement) : statement_(statement) {}
+    ~Use() { statement_.tryReset(); }
+    Use(const Use&) = delete;
+    Use& operator=(const Use&) = delete;
+    SQLite::Statement* operator->() { return &statement_; }
+
+private:
+    SQLite::Statement& statement_;
+};
+
+}  // namespace
+
+struct GameDb::Impl {
+    explicit Impl(const std::filesystem::path& file)
+        : db(file.string(), SQLite::OPEN_READWRITE),
+          countSolved(db, "SELECT count(*) FROM Level WHERE Solved = 1"),
+          findPuzzle(db,
+                     "SELECT PK, Solved = 1, Time FROM Level WHERE Puzzle = ?1 AND Number = ?2 "
+                     "ORDER BY PK LIMIT 1"),
+          updatePuzzle(db, "UPDATE Level SET Solved = 1, Time = ?2 WHERE PK = ?1"),
+          insertPuzzle(db,
+                       "INSERT INTO Level (Puzzle, Number, Solved, Time) VALUES (?1, ?2, 1, ?3)"),
+          readSets(db,
+                   "SELECT PK, \"Left\", Top, \"Index\", Lang, Level, Help FROM Sets "
+                   "ORDER BY PK LIMIT 1"),
+          updateSets(db,
+                     "UPDATE Sets SET \"Left\" = ?2, Top = ?3, \"Index\" = ?4, Lang = ?5, "
+                     "Level = ?6, Help = ?7 WHERE PK = ?1"),
+          insertSets(db,
+                     "INSERT INTO Sets (\"Left\", Top, \"Index\", Lang, Level, Help) "
+                     "VALUES (?2, ?3, ?4, ?5, ?6, ?7)") {}
+
+    SQLite::Database db;
+    SQLite::Statement countSolved;
+    SQLite::Statement findPuzzle;
+    SQLite::Statement updatePuzzle;
+    SQLite::Statement insertPuzzle;
+    SQLite::Statement readSets;
+    SQLite::Statement updateSets;
+    SQLite::Statement insertSets;
+};
+
+GameDb::GameDb(const std::filesystem::path& file) {
+    try {
+        impl_ = std::make_unique<Impl>(file);
+    } catch (const SQLite::Exception& e) {
+        throw NotAGameDatabase("not a game database '" + file.string() + "': " + e.what());
+    }
+}
+
+GameDb::~GameDb() = default;
+
+void GameDb::Close() { impl_.reset(); }
+
+GameDb::Impl& GameDb::Open() {
+    if (!impl_) throw std::runtime_error("the game database is closed");
+    return *impl_;
+}
+
+int GameDb::CountSolved() {
+    Use count(Open().countSolved);
+    count->executeStep();
+    return count->getColumn(0).getInt();
+}
+
+std::optional<PuzzleState> GameDb::FindPuzzle(std::string_view level, int number) {
+    Use find(Open().findPuzzle);
+    find->bind(1, std::string(level));
+    find->bind(2, number);
+    if (!find->executeStep()) return std::nullopt;
+    PuzzleState state;
+    state.solved = find->getColumn(1).getInt() != 0;
+    if (state.solved) state.time = find->getColumn(2).getString();
+    return state;
+}
+
+WriteResult GameDb::RecordSolution(std::string_view level, int number,
+                                   std::chrono::milliseconds elapsed) {
+    try {
+        Impl& impl = Open();
+        if (CharacterCount(level) > kPuzzleLength) return WriteResult::RolledBack;
+        const std::string text = FormatTimeText(elapsed);
+        SQLite::Transaction transaction(impl.db);
+        Use find(impl.findPuzzle);
+        find->bind(1, std::string(level));
+        find->bind(2, number);
+        if (!find->executeStep()) {
+            Use insert(impl.insertPuzzle);
+            insert->bind(1, std::string(level));
+            insert->bind(2, number);
+            insert->bind(3, text);
+            insert->exec();
+        } else {
+            const bool solved = find->getColumn(1).getInt() != 0;
+            const std::int64_t pk = find->getColumn(0).getInt64();
+            bool better = !solved;
+            if (solved) {
+                const auto best = ParseTimeText(find->getColumn(2).getString());
+                if (!best) return WriteResult::RolledBack;
+                better = *best > elapsed;
+            }
+            if (better) {
+                Use update(impl.updatePuzzle);
+                update->bind(1, pk);
+                update->bind(2, text);
+                update->exec();
+            }
+        }
+        transaction.commit();
+        return WriteResult::Committed;
+    } catch (const std::exception&) {
+        return WriteResult::RolledBack;
+    }
+}
+
+std::optional<Settings> GameDb::ReadSettings() {
+    Use read(Open().readSets);
+    if (!read->executeStep()) return std::nullopt;
+    Settings settings;
+    settings.left = read->getColumn(1).getInt();
+    settings.top = read->getColumn(2).getInt();
+    settings.index = read->getColumn(3).getInt();
+    settings.lang = read->getColumn(4).getInt();
+    settings.level = read->getColumn(5).getString();
+    settings.help = read->getColumn(6).getString();
+    return settings;
+}
+
+WriteResult GameDb::StoreSettings(const Settings& settings) {
+    try {
+        Impl& impl = Open();
+        if (CharacterCount(settings.level) > kSetsTextLength ||
+            CharacterCount(settings.help) > kSetsTextLength) {
+            return WriteResult::RolledBack;
+        }
+        SQLite::Transaction transaction(impl.db);
+        Use first(impl.readSets);
+        const bool exists = first->executeStep();
+        Use write(exists ? impl.updateSets : impl.insertSets);
+        if (exists) write->bind(1, first->getColumn(0).getInt64());
+        write->bind(2, settings.left);
+        write->bind(3, settings.top);
+        write->bind(4, settings.index);
+        write->bind(5, settings.lang);
+        write->bind(6, settings.level);
+        write->bind(7, settings.help);
+        write->exec();
+        transaction.commit();
+        return WriteResult::Committed;
+    } catch (const std::exception&) {
+        return WriteResult::RolledBack;
+    }
+}
+
+}  // namespace storage

@@ -1,0 +1,73 @@
+// The game database: table Level (solved state and best time of each puzzle, found by level
+// name and number) and table Sets (the window settings, first row in PK order).
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace storage {
+
+// The file is missing, not a SQLite database, or lacks the tables and columns of a game
+// database (a wrong password deciphers into such a file).
+class NotAGameDatabase : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct PuzzleState {
+    bool solved = false;
+    std::string time;  // "hh:nn:ss" when solved
+};
+
+// The settings row; a NULL column reads as 0 or empty text.
+struct Settings {
+    int left = 0;
+    int top = 0;
+    int index = 0;  // puzzle number
+    int lang = 0;   // 1..6: German, English, Spanish, French, Italian, Portuguese
+    std::string level;
+    std::string help;
+};
+
+// A write either committed or was rolled back, leaving every row as it was.
+enum class WriteResult { Committed, RolledBack };
+
+class GameDb {
+public:
+    // Opens an existing file; throws NotAGameDatabase when it is none.
+    explicit GameDb(const std::filesystem::path& file);
+    ~GameDb();
+    GameDb(const GameDb&) = delete;
+    GameDb& operator=(const GameDb&) = delete;
+
+    // Reads throw std::runtime_error on a database error or after Close.
+    int CountSolved();
+    // Level names match exactly, letter case included; nullopt when no row has the pair.
+    std::optional<PuzzleState> FindPuzzle(std::string_view level, int number);
+    // One transaction. A stored time strictly greater than elapsed is replaced; elapsed of 24
+    // hours or more never replaces one but a first solution stores its time of day. A pair
+    // without a row gets one. A stored time that cannot be read rolls back.
+    WriteResult RecordSolution(std::string_view level, int number,
+                               std::chrono::milliseconds elapsed);
+
+    // The first Sets row in PK order; nullopt when the table is empty.
+    std::optional<Settings> ReadSettings();
+    // One transaction into the first row, or a new row when there is none. Texts longer than
+    // the columns (50 characters) roll back.
+    WriteResult StoreSettings(const Settings& settings);
+
+    // Disconnects, so the file can be protected; further calls throw.
+    void Close();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    Impl& Open();
+};
+
+}  // namespace storage

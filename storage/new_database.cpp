@@ -1,0 +1,82 @@
+// Schema and first rows of the shipped game database. The unique (Puzzle, Number) index finds a
+// puzzle's row; the partial index on Solved = 1 lets the solved count skip unsolved rows.
+#include "storage/new_database.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <array>
+#include <string>
+
+#include "storage/cipher_file.h"
+
+namespace storage {
+
+namespace {
+
+constexpr std::array<const char*, 4> kLevelNames{"Easy", "Medium", "Difficult", "Extreme"};
+constexpr int kPuzzlesPerLevel = 2000;
+
+constexpr const char* kSchema = R"sql(
+CREATE TABLE Level (
+  PK INTEGER PRIMARY KEY NOT NULL,
+  Puzzle CHAR(25) CHECK (length(Puzzle) <= 25),
+  Number INTEGER,
+  Solved BOOLEAN NOT NULL DEFAULT 0 CHECK (Solved IN (0, 1)),
+  Time CHAR(8) CHECK (length(Time) <= 8)
+);
+CREATE UNIQUE INDEX LevelPuzzleNumber ON Level (Puzzle, Number);
+CREATE INDEX LevelSolved ON Level (Solved) WHERE Solved = 1;
+CREATE TABLE Sets (
+  PK INTEGER PRIMARY KEY NOT NULL,
+  "Left" INTEGER,
+  Top INTEGER,
+  "Index" INTEGER,
+  Lang INTEGER,
+  Level CHAR(50) CHECK (length(Level) <= 50),
+  Help CHAR(50) CHECK (length(Help) <= 50)
+);
+)sql";
+
+void InsertLevelRows(SQLite::Database& db) {
+    SQLite::Statement insert(db, "INSERT INTO Level (Puzzle, Number, Solved) VALUES (?1, ?2, 0)");
+    for (const char* level : kLevelNames) {
+        for (int number = 1; number <= kPuzzlesPerLevel; ++number) {
+            insert.bind(1, level);
+            insert.bind(2, number);
+            insert.exec();
+            insert.reset();
+        }
+    }
+}
+
+void InsertSetsRow(SQLite::Database& db) {
+    const Settings first = FirstStartSettings();
+    SQLite::Statement insert(db,
+                             "INSERT INTO Sets (\"Left\", Top, \"Index\", Lang, Level, Help) "
+                             "VALUES (?, ?, ?, ?, ?, ?)");
+    insert.bind(1, first.left);
+    insert.bind(2, first.top);
+    insert.bind(3, first.index);
+    insert.bind(4, first.lang);
+    insert.bind(5, first.level);
+    insert.bind(6, first.help);
+    insert.exec();
+}
+
+}  // namespace
+
+Settings FirstStartSettings() { return Settings{100, 100, 1, 2, "Easy", "English.pdf"}; }
+
+void WriteNewGameDatabase(const std::filesystem::path& file) {
+    if (std::filesystem::exists(file)) {
+        throw FileError("will not overwrite existing database '" + file.string() + "'");
+    }
+    SQLite::Database db(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    SQLite::Transaction transaction(db);
+    db.exec(kSchema);
+    InsertLevelRows(db);
+    InsertSetsRow(db);
+    transaction.commit();
+}
+
+}  // namespace storage

@@ -1,0 +1,17 @@
+// The shipped game database as a first start finds it: the schema, one unsolved Level row per
+// puzzle of the four levels and one Sets row. The game itself never creates tables or rows.
+#pragma once
+
+#include <filesystem>
+
+#include "storage/game_db.h"
+
+namespace storage {
+
+// Window at 100, 100; puzzle 1; English (2); level "Easy"; help "English.pdf".
+Settings FirstStartSettings();
+
+// Writes a new game database; file must not exist yet (FileError otherwise).
+void WriteNewGameDatabase(const std::filesystem::path& file);
+
+}  // namespace storage
