@@ -64,8 +64,8 @@ BoardAnalysis AnalyseBoard(TBoard& board) {
                 }
             } else {
                 cell.possibles.fill(true);
-                const int n = ClearInColumn(board, x, y) + ClearInRow(board, x, y) +
-                              ClearInBox(board, x, y);
+                const int n =
+                    ClearInColumn(board, x, y) + ClearInRow(board, x, y) + ClearInBox(board, x, y);
                 cell.NbrPossibles = kBoardSize - n;
             }
         }

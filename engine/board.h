@@ -39,6 +39,8 @@ inline constexpr int kBoardSize = 9;
 inline constexpr int kCellCount = 81;
 
 // First column (or row) of the box that holds column (or row) k.
-constexpr int BoxOrigin(int k) { return ((k - 1) / 3) * 3 + 1; }
+constexpr int BoxOrigin(int k) {
+    return ((k - 1) / 3) * 3 + 1;
+}
 
 }  // namespace vantrel

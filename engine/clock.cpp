@@ -19,7 +19,9 @@ std::uint32_t SystemTimeSource::TickCount() {
     return static_cast<std::uint32_t>(SteadyNow().count());
 }
 
-std::chrono::milliseconds SystemTimeSource::Stopwatch() { return SteadyNow(); }
+std::chrono::milliseconds SystemTimeSource::Stopwatch() {
+    return SteadyNow();
+}
 
 void GameClock::StartClock() {
     running_ = true;

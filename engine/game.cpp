@@ -12,7 +12,9 @@ void Game::Report(const BoardAnalysis& analysis, bool repaint) {
     }
 }
 
-void Game::AnalyseBoard(bool repaint) { Report(vantrel::AnalyseBoard(board), repaint); }
+void Game::AnalyseBoard(bool repaint) {
+    Report(vantrel::AnalyseBoard(board), repaint);
+}
 
 bool Game::MoveIsSafe(int c, int r, int v) {
     const MoveTest test = vantrel::MoveIsSafe(board, c, r, v);

@@ -1,8 +1,11 @@
 // Budgets (medians): AnalyseBoard at most 2 us, MoveIsSafe at most 6 us.
-// Run: build/bench/engine/bench_engine --benchmark_repetitions=15 --benchmark_report_aggregates_only
+// Also timed: the parse, and the catalogue look-up a load does before it.
+// Run: build/bench/engine/bench_engine --benchmark_repetitions=15
+// --benchmark_report_aggregates_only
 #include <benchmark/benchmark.h>
 
 #include "engine/analysis.h"
+#include "engine/catalogue.h"
 #include "engine/puzzle_text.h"
 #include "fixtures.h"
 
@@ -48,6 +51,16 @@ void BM_ParsePuzzleText(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ParsePuzzleText);
+
+// What a load reads: the look-up by name and the parse of its text.
+void BM_LookUpAndParse(benchmark::State& state) {
+    TBoard board{};
+    for (auto _ : state) {
+        ParsePuzzleText(*FindPuzzleText("hard0012"), board);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_LookUpAndParse);
 
 }  // namespace
 

@@ -1,10 +1,11 @@
 // Board analysis and the one-move look-ahead.
+#include "engine/analysis.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 #include <set>
 
-#include "engine/analysis.h"
 #include "fixtures.h"
 
 namespace vantrel {
@@ -18,8 +19,8 @@ std::set<int> PeerDigits(const TBoard& board, int x, int y) {
     std::set<int> digits;
     for (int i = 1; i <= 9; ++i) {
         for (int j = 1; j <= 9; ++j) {
-            const bool peer = i == x || j == y || (BoxOrigin(i) == BoxOrigin(x) &&
-                                                   BoxOrigin(j) == BoxOrigin(y));
+            const bool peer =
+                i == x || j == y || (BoxOrigin(i) == BoxOrigin(x) && BoxOrigin(j) == BoxOrigin(y));
             if (peer && !(i == x && j == y) && board[i][j].Value != 0) {
                 digits.insert(board[i][j].Value);
             }

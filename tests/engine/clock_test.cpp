@@ -1,7 +1,8 @@
 // The passive game clock and its display text.
+#include "engine/clock.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/clock.h"
 #include "fake_time.h"
 
 namespace vantrel {

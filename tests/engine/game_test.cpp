@@ -1,9 +1,10 @@
 // Game state: new game, restart, and what the window hears.
+#include "engine/game.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "engine/game.h"
 #include "fake_time.h"
 #include "fixtures.h"
 
@@ -14,7 +15,9 @@ struct Recorder final : GameObserver {
     std::vector<std::pair<BoardAnalysis, bool>> analyses;
     int started = 0;
     int stopped = 0;
-    void BoardAnalysed(const BoardAnalysis& a, bool repaint) override { analyses.push_back({a, repaint}); }
+    void BoardAnalysed(const BoardAnalysis& a, bool repaint) override {
+        analyses.push_back({a, repaint});
+    }
     void ClockStarted() override { ++started; }
     void ClockStopped() override { ++stopped; }
 };

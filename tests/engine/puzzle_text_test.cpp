@@ -1,11 +1,12 @@
 // Puzzle texts into board values, including texts that break the format.
+#include "engine/puzzle_text.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 
 #include "engine/analysis.h"
-#include "engine/puzzle_text.h"
 #include "fixtures.h"
 
 namespace vantrel {
@@ -53,8 +54,15 @@ TEST(ParsePuzzleText, FormatCases) {
          "111111111222222222333333333444444444555555555666666666777777777888888888999999999"},
         {"empty line is a row", "\r\n5", "000000000500000000" + std::string(63, '0')},
         {"CR alone ends a line", "1\r2\r\n3", "100000000200000000300000000" + std::string(54, '0')},
-        {"non-digits give empty cells", "a-9 x\xff" "0.7\r\n", "009000007" + std::string(72, '0')},
-        {"NUL is a character, not an end", std::string("1\0" "2", 3), "102000000" + std::string(72, '0')},
+        {"non-digits give empty cells",
+         "a-9 x\xff"
+         "0.7\r\n",
+         "009000007" + std::string(72, '0')},
+        {"NUL is a character, not an end",
+         std::string("1\0"
+                     "2",
+                     3),
+         "102000000" + std::string(72, '0')},
     };
     for (const TextCase& tc : cases) {
         SCOPED_TRACE(tc.name);

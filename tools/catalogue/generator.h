@@ -1,0 +1,29 @@
+// Puzzle generation: dig givens out of a random full grid while the puzzle stays within reach of
+// its level's techniques, and keep it when it ends at exactly that level.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "grader.h"
+
+namespace catalogue {
+
+struct GivenRange {
+    int fewest;
+    int most;
+};
+
+// Given counts each level keeps to; Extreme is minimal instead and takes what it reaches.
+GivenRange GivensFor(Tier level);
+
+// One puzzle of the level. The same (seed, level, index) always gives the same puzzle.
+Grid GeneratePuzzle(Tier level, std::uint64_t seed, int index);
+
+// `count` puzzles of the level, spread over all cores; `progress` hears the number done.
+// Duplicates within the set are replaced, so the result holds `count` different puzzles.
+std::vector<Grid> GeneratePuzzles(Tier level, int count, std::uint64_t seed,
+                                  const std::function<void(int)>& progress);
+
+}  // namespace catalogue

@@ -1,0 +1,20 @@
+// A plain backtracking solver: how many solutions a puzzle has (up to a limit), and random full
+// grids for the generator. It knows nothing of human techniques; see grader.h for those.
+#pragma once
+
+#include <random>
+
+#include "grid.h"
+
+namespace catalogue {
+
+// Counts solutions, stopping once `limit` are found. Inconsistent givens give 0.
+int CountSolutions(const Grid& puzzle, int limit = 2);
+
+// The first solution found, if any.
+std::optional<Grid> Solve(const Grid& puzzle);
+
+// A complete valid grid drawn at random.
+Grid RandomSolution(std::mt19937_64& random);
+
+}  // namespace catalogue
