@@ -1,7 +1,8 @@
-// Help source to PDF: QTextDocument lays the HTML out on A4 pages and
-// QPdfWriter records them; QTextDocument::print adds the page numbers.
+// Help source to PDF: QTextDocument lays the HTML out on A4 pages, we keep
+// headings with their text, and QPdfWriter records the pages with a footer.
 #include "help_document.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,8 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -21,6 +24,13 @@ namespace {
 // SVG sizes are design pixels at 96 dpi; this scale rasterises them at 300 dpi on paper.
 constexpr qreal kPictureScale = 300.0 / 96.0;
 constexpr int kPdfResolution = 1200;
+// Layout units are 96-dpi pixels. A4 is 793.7 x 1122.5; 20 mm margins are 75.6.
+constexpr qreal kLayoutDpi = 96.0;
+constexpr QSizeF kA4(793.7, 1122.5);
+constexpr qreal kMargin = 75.6;
+constexpr qreal kFooter = 28.0;  // room under the body for the page number
+constexpr QRectF kBody(kMargin, kMargin, kA4.width() - 2 * kMargin,
+                       kA4.height() - 2 * kMargin - kFooter);
 
 bool readUtf8(const QString& path, QString* text, QString* error) {
   QFile file(path);
@@ -62,6 +72,65 @@ bool addPictures(QTextDocument& doc, const QString& html, const QDir& base, QStr
   return true;
 }
 
+// A heading left alone at the foot of a page moves to the next one with its text.
+void keepHeadingsWithText(QTextDocument& doc) {
+  QAbstractTextDocumentLayout* layout = doc.documentLayout();
+  const qreal pageHeight = doc.pageSize().height();
+  for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+    const QTextBlock next = block.next();
+    if (block.blockFormat().headingLevel() == 0 || !next.isValid()) {
+      continue;
+    }
+    const int headingPage = int(layout->blockBoundingRect(block).top() / pageHeight);
+    const int textPage = int(layout->blockBoundingRect(next).top() / pageHeight);
+    if (textPage > headingPage) {
+      QTextBlockFormat format;
+      format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+      QTextCursor(block).mergeBlockFormat(format);
+    }
+  }
+}
+
+qreal deviceScale(const QPaintDevice& device) {
+  return device.logicalDpiX() / kLayoutDpi;
+}
+
+void drawFooter(QPainter& painter, QFont font, const QString& title, int page, int pageCount) {
+  const QRectF footer(kBody.left(), kBody.bottom() + kFooter / 2, kBody.width(), kFooter / 2);
+  font.setPixelSize(11);
+  painter.setFont(font);
+  painter.setPen(QColor(96, 96, 96));
+  painter.drawLine(footer.topLeft() - QPointF(0, 4), footer.topRight() - QPointF(0, 4));
+  painter.drawText(footer, Qt::AlignLeft | Qt::AlignVCenter, title);
+  painter.drawText(footer, Qt::AlignRight | Qt::AlignVCenter,
+                   QStringLiteral("%1 / %2").arg(page).arg(pageCount));
+}
+
+bool printPages(QTextDocument& doc, QPdfWriter& writer) {
+  QPainter painter;
+  if (!painter.begin(&writer)) {
+    return false;
+  }
+  const qreal scale = deviceScale(writer);
+  const QString title = doc.metaInformation(QTextDocument::DocumentTitle);
+  const int pageCount = doc.pageCount();
+  const qreal pageHeight = doc.pageSize().height();
+  for (int page = 0; page < pageCount; ++page) {
+    if (page > 0 && !writer.newPage()) {
+      return false;
+    }
+    painter.save();
+    painter.translate(kBody.left() * scale, kBody.top() * scale - page * pageHeight);
+    doc.drawContents(&painter, QRectF(0, page * pageHeight, doc.pageSize().width(), pageHeight));
+    painter.restore();
+    painter.save();
+    painter.scale(scale, scale);
+    drawFooter(painter, doc.defaultFont(), title, page + 1, pageCount);
+    painter.restore();
+  }
+  return painter.end();
+}
+
 }  // namespace
 
 QStringList referencedPictures(const QString& html) {
@@ -89,8 +158,13 @@ bool writeHelpPdf(const HelpSource& source, const QString& pdfPath, QString* err
   }
 
   QTextDocument doc;
-  doc.setDefaultFont(QFont(source.fontFamily, 10));
+  QFont font(source.fontFamily, 10);
+  // Without shaping DejaVu sets no "ff"/"fl" ligatures, so text copied or searched
+  // in the PDF reads as typed.
+  font.setStyleStrategy(QFont::PreferNoShaping);
+  doc.setDefaultFont(font);
   doc.setDefaultStyleSheet(style);
+  doc.setDocumentMargin(0);
   if (!addPictures(doc, html, QFileInfo(source.htmlPath).absoluteDir(), error)) {
     return false;
   }
@@ -98,13 +172,16 @@ bool writeHelpPdf(const HelpSource& source, const QString& pdfPath, QString* err
 
   QPdfWriter writer(pdfPath);
   writer.setResolution(kPdfResolution);
-  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                   QMarginsF(2, 2, 2, 2), QPageLayout::Millimeter));
+  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+  // Laying out at the PDF's own resolution keeps text and floating pictures
+  // where the page shows them.
+  doc.documentLayout()->setPaintDevice(&writer);
+  doc.setPageSize(kBody.size() * deviceScale(writer));
+  keepHeadingsWithText(doc);
   writer.setTitle(doc.metaInformation(QTextDocument::DocumentTitle));
   writer.setCreator(QStringLiteral("Vantrel"));
-  doc.print(&writer);
-  if (!QFileInfo(pdfPath).isFile() || QFileInfo(pdfPath).size() == 0) {
-    *error = QStringLiteral("no PDF written to %1").arg(pdfPath);
+  if (!printPages(doc, writer)) {
+    *error = QStringLiteral("cannot write %1").arg(pdfPath);
     return false;
   }
   return true;
