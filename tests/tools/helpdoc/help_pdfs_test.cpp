@@ -14,6 +14,8 @@ struct HelpCase {
   std::vector<const char*> words;  // UTF-8; each carries a letter outside ASCII
 };
 
+void PrintTo(const HelpCase& c, std::ostream* os) { *os << c.file; }
+
 QString allText(QPdfDocument& doc) {
   QString text;
   for (int page = 0; page < doc.pageCount(); ++page) {
@@ -46,11 +48,11 @@ TEST_P(HelpPdf, OpensWithSeveralPagesInItsLanguage) {
 // Each document names its own language's words for the game and keeps ñ, ç, ê, ü, ã.
 INSTANTIATE_TEST_SUITE_P(
     Languages, HelpPdf,
-    ::testing::Values(HelpCase{"de", "Deutsch.pdf", {"Rätsel", "Kästchen", "Schaltfläche"}},
+    ::testing::Values(HelpCase{"de", "Deutsch.pdf", {"Rätsel", "Schaltfläche", "Glückwunsch"}},
                       HelpCase{"en", "English.pdf", {"Español", "Português", "Français"}},
                       HelpCase{"es", "Español.pdf", {"número", "pequeños", "Sugerencias"}},
                       HelpCase{"fr", "Français.pdf", {"Français", "être", "numérique"}},
-                      HelpCase{"it", "Italiano.pdf", {"perché", "più", "Difficoltà"}},
+                      HelpCase{"it", "Italiano.pdf", {"perché", "più", "già"}},
                       HelpCase{"pt", "Português.pdf", {"não", "números", "Sugestões"}}),
     [](const auto& info) { return std::string(info.param.code); });
 

@@ -12,6 +12,8 @@ struct ToolCase {
   bool succeeds;
 };
 
+void PrintTo(const ToolCase& c, std::ostream* os) { *os << c.source; }
+
 class HelpdocTool : public ::testing::TestWithParam<ToolCase> {};
 
 TEST_P(HelpdocTool, WritesPdfOnlyForACompleteSource) {
