@@ -16,6 +16,9 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QUrl>
 
 namespace vantrel::helpdoc {
@@ -72,22 +75,69 @@ bool addPictures(QTextDocument& doc, const QString& html, const QDir& base, QStr
   return true;
 }
 
-// A heading left alone at the foot of a page moves to the next one with its text.
-void keepHeadingsWithText(QTextDocument& doc) {
+int pageOf(qreal y, qreal pageHeight) {
+  return int(y / pageHeight);
+}
+
+// Top of whatever follows a block: the next block's first line, or the table that starts there.
+qreal topOfNext(const QTextDocument& doc, const QTextBlock& block) {
+  QTextCursor cursor(block);
+  cursor.movePosition(QTextCursor::NextBlock);
+  if (QTextTable* table = cursor.currentTable()) {
+    return doc.documentLayout()->frameBoundingRect(table).top();
+  }
+  // A block's first line may sit on a later page than the block itself.
+  const QTextBlock next = cursor.block();
+  const qreal firstLine = next.layout()->lineCount() > 0 ? next.layout()->lineAt(0).y() : 0;
+  return doc.documentLayout()->blockBoundingRect(next).top() + firstLine;
+}
+
+void startNewPage(const QTextBlock& block) {
+  QTextBlockFormat format;
+  format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+  QTextCursor(block).mergeBlockFormat(format);
+}
+
+// Finds one heading stranded at the foot of a page, or one top-level table
+// (a picture beside its text) cut by a page end, and starts it on a new page.
+bool moveOneOrphanToNextPage(QTextDocument& doc) {
   QAbstractTextDocumentLayout* layout = doc.documentLayout();
   const qreal pageHeight = doc.pageSize().height();
+  for (QTextFrame* frame : doc.rootFrame()->childFrames()) {
+    auto* table = qobject_cast<QTextTable*>(frame);
+    const QRectF box = layout->frameBoundingRect(frame);
+    if (table && pageOf(box.top(), pageHeight) != pageOf(box.bottom() - 1, pageHeight) &&
+        table->format().pageBreakPolicy() == QTextFormat::PageBreak_Auto) {
+      // A heading right above the table goes along with it.
+      const QTextBlock before = doc.findBlock(table->firstPosition() - 1);
+      if (before.blockFormat().headingLevel() > 0 &&
+          before.blockFormat().pageBreakPolicy() == QTextFormat::PageBreak_Auto) {
+        startNewPage(before);
+        return true;
+      }
+      QTextTableFormat format = table->format();
+      format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+      table->setFormat(format);
+      return true;
+    }
+  }
   for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
-    const QTextBlock next = block.next();
-    if (block.blockFormat().headingLevel() == 0 || !next.isValid()) {
+    if (block.blockFormat().headingLevel() == 0 || !block.next().isValid() ||
+        block.blockFormat().pageBreakPolicy() != QTextFormat::PageBreak_Auto) {
       continue;
     }
-    const int headingPage = int(layout->blockBoundingRect(block).top() / pageHeight);
-    const int textPage = int(layout->blockBoundingRect(next).top() / pageHeight);
-    if (textPage > headingPage) {
-      QTextBlockFormat format;
-      format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-      QTextCursor(block).mergeBlockFormat(format);
+    const qreal top = layout->blockBoundingRect(block).top();
+    if (pageOf(topOfNext(doc, block), pageHeight) > pageOf(top, pageHeight)) {
+      startNewPage(block);
+      return true;
     }
+  }
+  return false;
+}
+
+// Each move can shift later pages, so look again from the top after every one.
+void keepHeadingsAndPicturesWhole(QTextDocument& doc) {
+  for (int moves = 0; moves < 100 && moveOneOrphanToNextPage(doc); ++moves) {
   }
 }
 
@@ -177,7 +227,7 @@ bool writeHelpPdf(const HelpSource& source, const QString& pdfPath, QString* err
   // where the page shows them.
   doc.documentLayout()->setPaintDevice(&writer);
   doc.setPageSize(kBody.size() * deviceScale(writer));
-  keepHeadingsWithText(doc);
+  keepHeadingsAndPicturesWhole(doc);
   writer.setTitle(doc.metaInformation(QTextDocument::DocumentTitle));
   writer.setCreator(QStringLiteral("Vantrel"));
   if (!printPages(doc, writer)) {
