@@ -1,0 +1,58 @@
+// The message table follows the active language, row by row.
+#include "lang/strlist.h"
+
+#include <gtest/gtest.h>
+
+namespace vantrel::lang {
+namespace {
+
+TEST(StrList, EveryRowOfEveryLanguageHasText) {
+    for (int language = 1; language <= kLanguageCount; ++language) {
+        for (int row = 0; row < kMessageRows; ++row) {
+            EXPECT_FALSE(StrList::Text(language, row).isEmpty()) << language << "/" << row;
+        }
+    }
+}
+
+TEST(StrList, ReadsTheActiveLanguageAtTheMomentOfUse) {
+    Dispatcher dispatcher;
+    const StrList strList(dispatcher);
+    EXPECT_EQ(strList[kMsgFilled], QString::fromUtf8("Gefüllt:"));  // German until told otherwise
+    dispatcher.setActive(kEnglish);
+    EXPECT_EQ(strList[kMsgDeadEnd], "Your move may lead to a dead end.");
+    dispatcher.setActive(7);  // ignored
+    EXPECT_EQ(dispatcher.active(), kEnglish);
+    dispatcher.setActive(0);
+    EXPECT_EQ(strList[kMsgSum], "sum:");
+}
+
+TEST(StrList, TextsKeepTheirExactCharacters) {
+    const struct {
+        int language, row;
+        const char* text;
+    } cases[] = {
+        {4, kMsgTotalSolved, "Total r\u00e9solu\u00a0:"},  // a no-break space before the colon
+        {3, kMsgUpdateNow, "\u00bfActualizar ahora?"},
+        {6, kMsgNoNewVersion, "N\u00e3o h\u00e1 nova vers\u00e3o."},
+        {5, kMsgNewVersion, "\u00c8 disponibile una nuova versione."},
+        {1, kMsgVersion, "Ausf\u00fchrung"},
+        {2, kMsgVantrel, "Vantrel"},
+    };
+    for (const auto& tc : cases) {
+        EXPECT_EQ(StrList::Text(tc.language, tc.row), QString::fromUtf8(tc.text))
+            << tc.language << "/" << tc.row;
+    }
+    EXPECT_TRUE(StrList::Text(2, 22).isEmpty());
+    EXPECT_TRUE(StrList::Text(2, -1).isEmpty());
+}
+
+TEST(Languages, FixedIndexesAndHelpDocuments) {
+    EXPECT_EQ(LanguageAt(1).listName, "DEUTSCH");
+    EXPECT_EQ(LanguageAt(6).helpDocument, QString::fromUtf8("Portugu\u00eas.pdf"));
+    EXPECT_EQ(LanguageAt(4).nativeName, QString::fromUtf8("Fran\u00e7ais"));
+    EXPECT_EQ(LanguageAt(9).index, kGerman);
+    for (int i = 1; i <= kLanguageCount; ++i) EXPECT_EQ(LanguageAt(i).index, i);
+}
+
+}  // namespace
+}  // namespace vantrel::lang

@@ -1,0 +1,35 @@
+// A label that sizes itself to its text and keeps one edge where the layout put it: a label
+// with a fixed right edge grows to the left.
+#pragma once
+
+#include <QLabel>
+
+namespace vantrel::ui {
+
+class AnchoredLabel : public QLabel {
+public:
+    enum class Edge { Left, Right };
+
+    AnchoredLabel(const QString& name, Edge edge, int x, int top, QWidget* parent)
+        : QLabel(parent), edge_(edge), x_(x), top_(top) {
+        setObjectName(name);
+        Place();
+    }
+
+    void setText(const QString& text) {
+        QLabel::setText(text);
+        Place();
+    }
+
+private:
+    void Place() {
+        adjustSize();
+        move(edge_ == Edge::Left ? x_ : x_ - width(), top_);
+    }
+
+    Edge edge_;
+    int x_;
+    int top_;
+};
+
+}  // namespace vantrel::ui

@@ -1,0 +1,61 @@
+// BoardGrid: the owner-drawn 9x9 grid the board is shown on (object name "AdvStringGrid").
+// It keeps only the current cell and the selected range; what a cell shows comes from the
+// window's draw-cell handler, and typed characters go to its key-press handler.
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QRect>
+#include <QWidget>
+#include <functional>
+
+class QPainter;
+
+namespace vantrel::ui {
+
+class BoardGrid : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kCells = 9;
+    static constexpr int kCellSize = 58;
+    static QColor BorderColor() { return QColor(171, 171, 171); }
+
+    explicit BoardGrid(QWidget* parent = nullptr);
+
+    int Col() const { return current_.x(); }
+    int Row() const { return current_.y(); }
+    // Moves the current cell (and collapses the range onto it), asking the select-cell
+    // handler first.
+    void SetCurrent(int col, int row);
+    bool IsSelected(int col, int row) const;
+
+    // The rectangle of a cell, used both to paint and to hit-test.
+    static QRect CellRect(int col, int row);
+    // The cell under a point, or (-1, -1).
+    static QPoint CellAt(const QPoint& pos);
+
+    // Paints one cell: column, row, rectangle, selected.
+    std::function<void(QPainter&, int, int, const QRect&, bool)> onDrawCell;
+    // A typed character, with the current cell as it is.
+    std::function<void(QChar)> onKeyPress;
+    // Raised before the current cell moves; clearing the flag keeps it where it is.
+    std::function<void(int, int, bool&)> onSelectCell;
+    // Raised after a right click has made the clicked cell current.
+    std::function<void(int, int)> onRightClickCell;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    // Moves the current cell; with `extend` the anchor stays and the range grows.
+    bool MoveTo(int col, int row, bool extend);
+    void UpdateRange(const QRect& before);
+
+    QPoint current_{0, 0};
+    QPoint anchor_{0, 0};
+};
+
+}  // namespace vantrel::ui

@@ -1,0 +1,82 @@
+// Glyphs and cursors are drawn from SVG once, when the data module is created.
+#include "dtm.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace vantrel::ui {
+
+namespace {
+
+struct GlyphItem {
+    const char* name;
+    int size;
+};
+
+// Index order is the glyph list's; items 15 and 30 share the name "next".
+constexpr std::array<GlyphItem, TDtM::kGlyphCount> kGlyphItems{{
+    {"clear a cell", 32}, {"number 1", 32},      {"number 2", 32},   {"number 3", 32},
+    {"number 4", 32},     {"number 5", 32},      {"number 6", 32},   {"number 7", 32},
+    {"number 8", 32},     {"number 9", 32},      {"level easy", 20}, {"level medium", 20},
+    {"level hard", 20},   {"level extreme", 20}, {"restart", 20},    {"next", 24},
+    {"prior", 24},        {"about", 20},         {"help", 20},       {"update", 20},
+    {"deutsch", 16},      {"english", 16},       {"español", 16},    {"français", 16},
+    {"italiano", 16},     {"português", 16},     {"pdf", 20},        {"info", 20},
+    {"first", 24},        {"last", 24},          {"next", 24},       {"previous", 24},
+}};
+
+struct CursorItem {
+    const char* file;
+    int hotX, hotY;
+};
+
+constexpr std::array<CursorItem, 3> kCursors{{
+    {"pencil", 0, 0},
+    {"hand-black", 9, 7},
+    {"hand-white", 10, 6},
+}};
+
+}  // namespace
+
+QPixmap RenderSvg(const QString& resource, const QSize& size, qreal devicePixelRatio) {
+    QSvgRenderer renderer(resource);
+    QPixmap pixmap(size * devicePixelRatio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    renderer.render(&painter);
+    painter.end();
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    return pixmap;
+}
+
+TDtM::TDtM(const std::filesystem::path& database, QObject* parent)
+    : QObject(parent), db_(std::make_unique<storage::GameDb>(database)) {
+    setObjectName("DtM");
+    for (int i = 0; i < kGlyphCount; ++i) {
+        const QString file = QString(":/glyphs/%1.svg").arg(QString::fromUtf8(kGlyphItems[i].name));
+        const QSize size(kGlyphItems[i].size, kGlyphItems[i].size);
+        glyphs_[i].addPixmap(RenderSvg(file, size, 1.0));
+        glyphs_[i].addPixmap(RenderSvg(file, size, 2.0));
+    }
+    for (int i = 0; i < 3; ++i) {
+        const QString file = QString(":/cursors/%1.svg").arg(kCursors[i].file);
+        cursors_[i] = QCursor(RenderSvg(file, QSize(32, 32)), kCursors[i].hotX, kCursors[i].hotY);
+    }
+}
+
+TDtM::~TDtM() = default;
+
+const QIcon& TDtM::Glyph(int index) const {
+    return glyphs_.at(static_cast<std::size_t>(index));
+}
+
+const char* TDtM::GlyphName(int index) {
+    return kGlyphItems.at(static_cast<std::size_t>(index)).name;
+}
+
+const QCursor& TDtM::Cursor(int number) const {
+    return cursors_.at(static_cast<std::size_t>(number - 1));
+}
+
+}  // namespace vantrel::ui

@@ -1,0 +1,108 @@
+// TFormVantrel, the game's one window: the board on the left with its status labels, and the
+// right column with languages, hints, commands, puzzle number, levels and number pad.
+// The game state lives in a vantrel::Game; the handlers keep the names the game has always used.
+#pragma once
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFrame>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+#include <QWidget>
+#include <array>
+#include <vector>
+
+#include "engine/game.h"
+#include "lang/strlist.h"
+#include "ui/anchored_label.h"
+#include "ui/board_grid.h"
+#include "ui/dtm.h"
+#include "ui/idle_updates.h"
+
+namespace vantrel::ui {
+
+class TFormVantrel : public QWidget, private GameObserver {
+    Q_OBJECT
+public:
+    TFormVantrel(TDtM& dtm, TimeSource& time, QWidget* parent = nullptr);
+    ~TFormVantrel() override;
+
+    // The game in progress, for the start-up code and for tests.
+    Game& game() { return game_; }
+    BoardGrid* AdvStringGrid() const { return grid_; }
+    // The current level: the text of lblLevel.
+    QString CurrentLevel() const { return lblLevel->text(); }
+
+    // Board drawing and entry.
+    void AdvStringGridDrawCell(QPainter& canvas, int ACol, int ARow, const QRect& Rect,
+                               bool selected);
+    void AdvStringGridKeyPress(QChar Key);
+    void Number_1Click(QToolButton* Sender);
+    void PressNumberKey(QToolButton* Sender);
+
+    // Loading and game control.
+    void ActionEasyExecute() { LoadLevel(0); }
+    void ActionMediumExecute() { LoadLevel(1); }
+    void ActionDifficultExecute() { LoadLevel(2); }
+    void ActionExtremeExecute() { LoadLevel(3); }
+    void LMDSpinEditChange();
+    void ActionRestartExecute();
+    void ActionRestartUpdate();
+    void ActionLevelUpdate(int level);
+    void ChronoTimer();
+
+    lang::StrList StrList;
+
+    // Widgets and actions, found by their object names as well.
+    AnchoredLabel* lblLevel = nullptr;
+    AnchoredLabel* lblNumber = nullptr;
+    AnchoredLabel* lblSolved = nullptr;
+    AnchoredLabel* lblTotSolved = nullptr;
+    AnchoredLabel* lblFilled = nullptr;
+    AnchoredLabel* lblTime = nullptr;
+    AnchoredLabel* lblMissing = nullptr;
+    QCheckBox* cbHints = nullptr;
+    QSpinBox* LMDSpinEdit = nullptr;
+    std::array<QToolButton*, 10> Number{};
+    std::array<QAction*, 4> LevelActions{};  // Easy, Medium, Difficult, Extreme
+    QAction* ActionRestart = nullptr;
+    QAction* ActionChecked = nullptr;
+    QAction* ActionAbout = nullptr;
+    QAction* ActionHelp = nullptr;
+    QAction* ActionUpdate = nullptr;
+    QTimer* Chrono = nullptr;
+    QTimer* Timer = nullptr;
+
+private:
+    void BoardAnalysed(const BoardAnalysis& analysis, bool repaint) override;
+    void ClockStarted() override;
+    void ClockStopped() override;
+
+    void BuildBoardSide();
+    void BuildRightColumn();
+    void BuildLevelButtons();
+    void BuildNumberPad();
+    void BuildOverlays();
+    QToolButton* SpeedButton(const QString& name, const QRect& geometry, int glyph,
+                             QAction* action);
+    QAction* Action(const QString& name, const QString& hint, const QKeySequence& shortcut = {});
+
+    // One loading handler for the four levels: puzzle iNum of that level into the board.
+    void LoadLevel(int level);
+    void Completion();
+    void RecountSolved();
+    bool IsGiven(int C, int R) const { return game_.origboard[C][R].Value >= 1; }
+
+    TDtM& dtm_;
+    Game game_;
+    std::array<QIcon, 9> ilGrey;  // candidate marks: image n - 1 shows digit n
+    std::array<QIcon, 9> ilBlack;
+    std::array<QWidget*, 81> panels_{};  // candidate panels, index c * 9 + r
+    std::vector<QToolButton*> marks_;    // the 729 candidate buttons
+    IdleUpdates updates_;
+    BoardGrid* grid_ = nullptr;
+    QString txt;  // the digit a number-pad button passes to key entry
+};
+
+}  // namespace vantrel::ui

@@ -1,0 +1,109 @@
+// Loading puzzles, the puzzle number, restart, the clock display, and the idle-time updates of
+// the actions. The current level is the text of lblLevel, compared exactly.
+#include <QRegularExpression>
+
+#include "engine/catalogue.h"
+#include "engine/clock.h"
+#include "engine/levels.h"
+#include "engine/puzzle_text.h"
+#include "form_vantrel.h"
+#include "ui/message_box.h"
+
+namespace vantrel::ui {
+
+namespace {
+
+QString LevelName(int level) {
+    const std::string_view name = kLevels[static_cast<std::size_t>(level)].name;
+    return QString::fromUtf8(name.data(), static_cast<int>(name.size()));
+}
+
+const QString kClockZero = QStringLiteral("00h 00m 00s");
+
+}  // namespace
+
+void TFormVantrel::LoadLevel(int level) {
+    std::optional<std::string> text;
+    if (game_.iNum >= 1 && game_.iNum <= kPuzzlesPerLevel) {
+        text = FindPuzzleText(PuzzleResourceName(kLevels[level].prefix, game_.iNum));
+    }
+    Chrono->stop();
+    lblLevel->setText(LevelName(level));
+    lblTime->setText(kClockZero);
+    lblNumber->setText(QString::number(game_.iNum).remove(QRegularExpression("^0+")));
+    ParsePuzzleText(text.value_or(std::string()), game_.board);
+    RecountSolved();
+    for (std::size_t i = 0; i < marks_.size(); ++i) marks_[i]->setIcon(ilGrey[i % 9]);
+    game_.origboard = game_.board;
+    game_.NewGame();
+}
+
+void TFormVantrel::LMDSpinEditChange() {
+    // Tried in this order; the first name that matches lblLevel wins.
+    for (const int level : {2, 0, 3, 1}) {
+        if (CurrentLevel() != LevelName(level)) continue;
+        game_.iNum = LMDSpinEdit->value();
+        LoadLevel(level);
+        const auto state =
+            dtm_.FDConnectionLevels().FindPuzzle(CurrentLevel().toStdString(), game_.iNum);
+        if (state && state->solved && state->time.size() >= 8) {
+            const QString time = QString::fromStdString(state->time);
+            lblSolved->setText(StrList[lang::kMsgSolved] + " (" + time.mid(0, 2) + "h " +
+                               time.mid(3, 2) + "m " + time.mid(6, 2) + "s)");
+        } else {
+            lblSolved->setText(QString());
+        }
+        break;
+    }
+    for (QWidget* panel : panels_) {
+        panel->hide();
+        panel->lower();
+    }
+    cbHints->setChecked(false);
+}
+
+void TFormVantrel::ActionRestartExecute() {
+    if (!AskYesNo(this, StrList[lang::kMsgQuestionCaption],
+                  StrList[lang::kMsgRestartPuzzle] + kRowBreak + StrList[lang::kMsgAreYouSure])) {
+        return;
+    }
+    game_.RestartBoard();
+    // The first tick after a restart comes a full interval later.
+    Chrono->stop();
+    lblTime->setText(kClockZero);
+    Chrono->start();
+}
+
+void TFormVantrel::ActionRestartUpdate() {
+    ActionRestart->setEnabled(game_.Usermovecount > 0);
+}
+
+void TFormVantrel::ActionLevelUpdate(int level) {
+    LevelActions[level]->setEnabled(CurrentLevel() != LevelName(level));
+}
+
+void TFormVantrel::ChronoTimer() {
+    lblTime->setText(QString::fromStdString(ClockText(game_.clock().DisplayElapsed())));
+}
+
+void TFormVantrel::BoardAnalysed(const BoardAnalysis& analysis, bool repaint) {
+    if (repaint) grid_->update();
+    lblFilled->setText(StrList[lang::kMsgFilled] + " " + QString::number(analysis.filledCount));
+    lblMissing->setText(StrList[lang::kMsgMissing] + " " +
+                        QString::number(kCellCount - analysis.filledCount));
+    for (int digit = 1; digit <= 9; ++digit) {
+        Number[digit]->setToolTip(StrList[lang::kMsgSum] + " " +
+                                  QString::number(analysis.digitCount[digit]));
+    }
+}
+
+void TFormVantrel::ClockStarted() {
+    Chrono->start();
+}
+
+void TFormVantrel::ClockStopped() {
+    Chrono->stop();
+    lblTime->setText(kClockZero);
+}
+
+}  // namespace vantrel::ui
