@@ -33,12 +33,18 @@ private:
     SQLite::Statement& statement_;
 };
 
+// The shipped database keeps the total in SolvedCount; any other game database is counted.
+std::string CountSolvedSql(const SQLite::Database& db) {
+    return db.tableExists("SolvedCount") ? "SELECT N FROM SolvedCount"
+                                         : "SELECT count(*) FROM Level WHERE Solved = 1";
+}
+
 }  // namespace
 
 struct GameDb::Impl {
     explicit Impl(const std::filesystem::path& file)
         : db(file.string(), SQLite::OPEN_READWRITE),
-          countSolved(db, "SELECT count(*) FROM Level WHERE Solved = 1"),
+          countSolved(db, CountSolvedSql(db)),
           findPuzzle(db,
                      "SELECT PK, Solved = 1, Time FROM Level WHERE Puzzle = ?1 AND Number = ?2 "
                      "ORDER BY PK LIMIT 1"),

@@ -1,5 +1,6 @@
 // Schema and first rows of the shipped game database. The unique (Puzzle, Number) index finds a
-// puzzle's row; the partial index on Solved = 1 lets the solved count skip unsolved rows.
+// puzzle's row. The solved total is counted after every key entry, so triggers keep it in
+// SolvedCount for any writer; the partial index on Solved = 1 serves counting without it.
 #include "storage/new_database.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -35,6 +36,15 @@ CREATE TABLE Sets (
   Level CHAR(50) CHECK (length(Level) <= 50),
   Help CHAR(50) CHECK (length(Help) <= 50)
 );
+CREATE TABLE SolvedCount (N INTEGER NOT NULL);
+INSERT INTO SolvedCount (N) VALUES (0);
+CREATE TRIGGER LevelSolvedInsert AFTER INSERT ON Level WHEN NEW.Solved = 1
+BEGIN UPDATE SolvedCount SET N = N + 1; END;
+CREATE TRIGGER LevelSolvedDelete AFTER DELETE ON Level WHEN OLD.Solved = 1
+BEGIN UPDATE SolvedCount SET N = N - 1; END;
+CREATE TRIGGER LevelSolvedUpdate AFTER UPDATE OF Solved ON Level
+WHEN (OLD.Solved = 1) <> (NEW.Solved = 1)
+BEGIN UPDATE SolvedCount SET N = N + (NEW.Solved = 1) - (OLD.Solved = 1); END;
 )sql";
 
 void InsertLevelRows(SQLite::Database& db) {

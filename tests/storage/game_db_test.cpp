@@ -104,6 +104,36 @@ TEST_F(GameDbTest, SolvingCountsOncePerPuzzleOverAllLevels) {
     EXPECT_EQ(Count("SELECT count(*) FROM Level WHERE Solved = 1"), 4);
 }
 
+TEST_F(GameDbTest, SolvedTotalFollowsEveryWriter) {
+    GameDb db(file_);
+    for (const char* sql : {
+             "UPDATE Level SET Solved = 1 WHERE Number <= 10",
+             "UPDATE Level SET Solved = 1 WHERE Number <= 12",
+             "UPDATE Level SET Solved = 0 WHERE Puzzle = 'Medium'",
+             "UPDATE Level SET Time = '00:00:09' WHERE Number = 1",
+             "INSERT INTO Level (Puzzle, Number, Solved) VALUES ('easy', 1, 1)",
+             "INSERT INTO Level (Puzzle, Number, Solved) VALUES ('easy', 2, 0)",
+             "DELETE FROM Level WHERE Puzzle = 'Easy' AND Number IN (1, 2000)",
+             "DELETE FROM Level WHERE Puzzle = 'Extreme'",
+             "UPDATE Level SET Solved = 1",
+             "DELETE FROM Level",
+         }) {
+        SCOPED_TRACE(sql);
+        Exec(sql);
+        EXPECT_EQ(db.CountSolved(), Count("SELECT count(*) FROM Level WHERE Solved = 1"));
+    }
+}
+
+TEST_F(GameDbTest, CountsADatabaseWithoutTheStoredTotal) {
+    Exec("DROP TABLE SolvedCount; DROP TRIGGER LevelSolvedInsert; "
+         "DROP TRIGGER LevelSolvedDelete; DROP TRIGGER LevelSolvedUpdate;"
+         "UPDATE Level SET Solved = 1 WHERE Number <= 3");
+    GameDb db(file_);
+    EXPECT_EQ(db.CountSolved(), 12);
+    db.RecordSolution("Easy", 4, milliseconds(1'000));
+    EXPECT_EQ(db.CountSolved(), 13);
+}
+
 TEST_F(GameDbTest, BestTimeRule) {
     const struct {
         const char* name;

@@ -52,6 +52,7 @@ TEST(Makedata, WritesTheShippedDatabase) {
     EXPECT_EQ(db.execAndGet("SELECT count(*) FROM Sets").getInt(), 1);
 
     storage::GameDb game(plain);
+    EXPECT_EQ(game.CountSolved(), 0);
     const auto settings = game.ReadSettings();
     ASSERT_TRUE(settings.has_value());
     const storage::Settings first = storage::FirstStartSettings();
