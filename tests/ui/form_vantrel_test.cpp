@@ -2,6 +2,7 @@
 // completion with the best-time rule, loading, restart, action updates and cell colours.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -60,6 +61,42 @@ TEST_F(FormVantrelTest, LoadShowsTheFirstEasyPuzzle) {
     EXPECT_TRUE(form->Chrono->isActive());
     // A right-aligned label keeps its right edge at 543.
     EXPECT_EQ(form->lblTotSolved->geometry().right() + 1, 543);
+}
+
+TEST_F(FormVantrelTest, ControlsSitWhereTheLayoutPutsThem) {
+    EXPECT_EQ(form->size(), QSize(769, 587));
+    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+    const struct {
+        const char* name;
+        QRect geometry;
+    } controls[] = {
+        {"AdvStringGrid", {16, 30, 527, 526}}, {"sbDeutsch", {565, 58, 18, 18}},
+        {"sbPortuguese", {727, 58, 18, 18}},   {"cbHints", {569, 100, 71, 20}},
+        {"sbAbout", {671, 97, 24, 24}},        {"sbHowTo", {717, 97, 24, 24}},
+        {"sbRestart", {568, 155, 24, 24}},     {"sbUpdate", {614, 155, 24, 24}},
+        {"LMDSpinEdit", {686, 157, 55, 22}},   {"sbEasy", {568, 214, 24, 24}},
+        {"sbEvil", {717, 214, 24, 24}},        {"Number_1", {572, 298, 46, 46}},
+        {"Number_6", {692, 358, 46, 46}},      {"Number_8", {632, 419, 46, 46}},
+        {"Number_0", {572, 480, 166, 41}},     {"pnl00", {23, 37, 48, 48}},
+        {"pnl43", {254, 210, 48, 48}},         {"Jvpnl88", {486, 500, 48, 48}},
+        {"tb43_5", {17, 17, 14, 14}},          {"tb43_9", {34, 34, 14, 14}},
+    };
+    for (const auto& control : controls) {
+        const QWidget* widget = form->findChild<QWidget*>(control.name);
+        ASSERT_NE(widget, nullptr) << control.name;
+        EXPECT_EQ(widget->geometry(), control.geometry) << control.name;
+    }
+    EXPECT_EQ(form->findChildren<QToolButton*>(QRegularExpression("^tb\\d\\d_\\d$")).size(), 729);
+    EXPECT_FALSE(form->findChild<QWidget*>("pnl43")->isVisible());
+    EXPECT_FALSE(form->findChild<QWidget*>("Jvpnl43")->isVisible());
+    EXPECT_EQ(form->lblLevel->pos(), QPoint(17, 12));
+    EXPECT_EQ(form->lblTime->pos(), QPoint(246, 558));
+    EXPECT_EQ(form->lblMissing->geometry().right() + 1, 543);
+    EXPECT_EQ(form->findChild<QAction*>("ActionRestart")->shortcut(), QKeySequence(Qt::Key_F3));
+    EXPECT_EQ(form->findChild<QAction*>("ActionHelp")->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(form->findChild<QAction*>("ActionChecked")->shortcut(), QKeySequence(Qt::Key_F2));
+    EXPECT_EQ(form->Number[0]->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(form->focusWidget(), form->AdvStringGrid());  // the grid holds the focus
 }
 
 TEST_F(FormVantrelTest, KeysOnAGivenAreIgnoredSilentlyAndEndHintsMode) {
