@@ -85,7 +85,7 @@ void CipherFileWithKey(const std::filesystem::path& source,
 }
 
 void CipherFile(const std::filesystem::path& source, const std::filesystem::path& destination,
-                std::u16string_view password, bool /*encipher*/) {
+                std::u16string_view password, [[maybe_unused]] bool encipher) {
     CipherFileWithKey(source, destination, KeyFromPassword(password));
 }
 

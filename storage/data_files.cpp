@@ -1,4 +1,5 @@
 // The table of protected data files, with the passwords from the generated build settings.
+// Plain names are UTF-8 bytes so that one table serves Linux and Windows paths alike.
 #include "storage/data_files.h"
 
 #include <string>

@@ -46,12 +46,14 @@ public:
     GameDb& operator=(const GameDb&) = delete;
 
     // Reads throw std::runtime_error on a database error or after Close.
+    // Solved puzzles of all four levels together.
     int CountSolved();
     // Level names match exactly, letter case included; nullopt when no row has the pair.
     std::optional<PuzzleState> FindPuzzle(std::string_view level, int number);
-    // One transaction. A stored time strictly greater than elapsed is replaced; elapsed of 24
-    // hours or more never replaces one but a first solution stores its time of day. A pair
-    // without a row gets one. A stored time that cannot be read rolls back.
+    // One transaction; elapsed is the game's elapsedtime in milliseconds. A stored time strictly
+    // greater than elapsed is replaced; elapsed of 24 hours or more never replaces one, but a
+    // first solution stores its time of day. A pair without a row gets one. A stored time that
+    // cannot be read rolls back.
     WriteResult RecordSolution(std::string_view level, int number,
                                std::chrono::milliseconds elapsed);
 

@@ -1,4 +1,5 @@
-// The best-time text of table Level: "hh:nn:ss" with literal colons, hours within a day.
+// The best-time text of table Level: "hh:nn:ss" with literal colons, hours within a day, the
+// same in every locale. Readers rely on its fixed positions.
 #pragma once
 
 #include <chrono>

@@ -1,4 +1,5 @@
-// A private folder under the system's temporary folder, removed with everything in it.
+// Test support: a private folder under the system's temporary folder, removed with everything
+// in it, and whole-file reads and writes.
 #pragma once
 
 #include <stdlib.h>

@@ -1,4 +1,5 @@
-// Shared by the makedata tests: running the tool and reading what it wrote.
+// Shared by the makedata tests: running the tool with its output captured, deciphering what it
+// wrote and checking that a file is a game database.
 #pragma once
 
 #include <gtest/gtest.h>
