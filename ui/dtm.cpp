@@ -2,8 +2,12 @@
 #include "dtm.h"
 
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <stdexcept>
+
+#include "ui/loading_dialog.h"
 
 namespace vantrel::ui {
 
@@ -50,8 +54,37 @@ QPixmap RenderSvg(const QString& resource, const QSize& size, qreal devicePixelR
     return pixmap;
 }
 
-TDtM::TDtM(const std::filesystem::path& database, QObject* parent)
-    : QObject(parent), db_(std::make_unique<storage::GameDb>(database)) {
+TDtM::TDtM(const std::filesystem::path& database, QObject* parent) : TDtM(parent) {
+    Connect(database);
+}
+
+void TDtM::Connect(const std::filesystem::path& database) {
+    db_ = std::make_unique<storage::GameDb>(database);
+}
+
+void TDtM::Disconnect() {
+    if (db_) db_->Close();
+    db_.reset();
+}
+
+storage::GameDb& TDtM::FDConnectionLevels() {
+    if (!db_) throw std::runtime_error("The game database is not connected.");
+    return *db_;
+}
+
+void TDtM::DataModuleCreate(const std::filesystem::path& database) {
+    if (std::filesystem::is_regular_file(database)) {
+        Connect(database);
+    } else {
+        QMessageBox box(QMessageBox::Warning, "Information", "A file was not founded on computer.",
+                        QMessageBox::Ok);
+        box.exec();
+    }
+    LoadingDialog loading;
+    loading.exec();
+}
+
+TDtM::TDtM(QObject* parent) : QObject(parent) {
     setObjectName("DtM");
     for (int i = 0; i < kGlyphCount; ++i) {
         const QString file = QString(":/glyphs/%1.svg").arg(QString::fromUtf8(kGlyphItems[i].name));

@@ -19,11 +19,23 @@ class TDtM : public QObject {
 public:
     static constexpr int kGlyphCount = 32;
 
-    // Opens the game database; throws storage::NotAGameDatabase when the file is none.
+    // Glyphs and cursors only; the database is connected by DataModuleCreate or Connect.
+    explicit TDtM(QObject* parent = nullptr);
+    // Connected to the game database at once.
     explicit TDtM(const std::filesystem::path& database, QObject* parent = nullptr);
     ~TDtM() override;
 
-    storage::GameDb& FDConnectionLevels() { return *db_; }
+    // Start-up: connects when the plain database exists, otherwise says so and stays
+    // disconnected; then shows the loading dialog. Throws storage::NotAGameDatabase when the
+    // file is no game database.
+    void DataModuleCreate(const std::filesystem::path& database);
+    // Throws storage::NotAGameDatabase when the file is none.
+    void Connect(const std::filesystem::path& database);
+    // Closes the connection, so the file can be protected.
+    void Disconnect();
+
+    // Throws std::runtime_error while disconnected, as every table operation then fails.
+    storage::GameDb& FDConnectionLevels();
 
     // LMDBitmapList: item `index` (0..31); Qt draws the disabled state of two-state glyphs.
     const QIcon& Glyph(int index) const;

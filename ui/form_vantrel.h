@@ -41,6 +41,10 @@ public:
     void Number_1Click(QToolButton* Sender);
     void PressNumberKey(QToolButton* Sender);
 
+    // Lifecycle: settings restored when shown, stored when closed.
+    void FormShow();
+    void FormClose();
+
     // Loading and game control.
     void ActionEasyExecute() { LoadLevel(0); }
     void ActionMediumExecute() { LoadLevel(1); }
@@ -53,6 +57,7 @@ public:
     void ChronoTimer();
 
     lang::StrList StrList;
+    QString sHelp;  // file name of the help document of the current language
 
     // Widgets and actions, found by their object names as well.
     AnchoredLabel* lblLevel = nullptr;
@@ -74,7 +79,14 @@ public:
     QTimer* Chrono = nullptr;
     QTimer* Timer = nullptr;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    // Puts the window at a stored position, or onto the primary screen when its title bar would
+    // be off every screen.
+    void PlaceAt(const QPoint& stored);
     void BoardAnalysed(const BoardAnalysis& analysis, bool repaint) override;
     void ClockStarted() override;
     void ClockStopped() override;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "lang/version.h"
+
 namespace vantrel::lang {
 namespace {
 
@@ -52,6 +54,11 @@ TEST(Languages, FixedIndexesAndHelpDocuments) {
     EXPECT_EQ(LanguageAt(4).nativeName, QString::fromUtf8("Fran\u00e7ais"));
     EXPECT_EQ(LanguageAt(9).index, kGerman);
     for (int i = 1; i <= kLanguageCount; ++i) EXPECT_EQ(LanguageAt(i).index, i);
+}
+
+TEST(Version, TextOfTheReleaseVersion) {
+    EXPECT_EQ(GetAppVersion(), (std::array<unsigned, 4>{1, 0, 0, 437}));
+    EXPECT_EQ(VersionText(), "1.0.0, build 437");
 }
 
 }  // namespace

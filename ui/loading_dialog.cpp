@@ -1,0 +1,54 @@
+// The dialog has no button and ignores Escape and the close box: only its own timer ends it,
+// or a termination request through Finish.
+#include "loading_dialog.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QStyle>
+#include <QTimer>
+
+namespace vantrel::ui {
+
+LoadingDialog::LoadingDialog(QWidget* parent) : QDialog(parent) {
+    setWindowTitle("Starting ...");
+    setFixedSize(360, 140);
+    setProperty("Tag", 10);  // the bar's maximum
+    auto* icon = new QLabel(this);
+    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
+    icon->setGeometry(12, 12, 32, 32);
+    auto* message = new QLabel("The program is loading.\n\nPlease wait.", this);
+    message->setGeometry(60, 10, 290, 60);
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName("Progress");
+    progress_->setGeometry(6, 80, width() - 10, 20);
+    progress_->setRange(0, property("Tag").toInt());
+    progress_->setValue(0);
+    progress_->setTextVisible(false);
+    timer_ = new QTimer(this);
+    timer_->setInterval(1000);
+    connect(timer_, &QTimer::timeout, this, &LoadingDialog::ProgressTick);
+    timer_->start();
+}
+
+void LoadingDialog::ProgressTick() {
+    if (progress_->value() < progress_->maximum()) {
+        progress_->setValue(progress_->value() + 1);
+        return;
+    }
+    timer_->stop();
+    finished_ = true;
+    done(QDialog::Rejected);
+}
+
+void LoadingDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) return;
+    QDialog::keyPressEvent(event);
+}
+
+void LoadingDialog::closeEvent(QCloseEvent* event) {
+    if (!finished_) event->ignore();
+}
+
+}  // namespace vantrel::ui

@@ -1,0 +1,30 @@
+// The loading dialog of start-up: "Starting ...", a warning icon, no buttons, and a progress bar
+// that steps once a second and closes the dialog at its eleventh tick.
+#pragma once
+
+#include <QDialog>
+
+class QProgressBar;
+class QTimer;
+
+namespace vantrel::ui {
+
+class LoadingDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit LoadingDialog(QWidget* parent = nullptr);
+
+    // One tick: a step of the bar while it is below its maximum, otherwise the end.
+    void ProgressTick();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QProgressBar* progress_;
+    QTimer* timer_;
+    bool finished_ = false;
+};
+
+}  // namespace vantrel::ui
