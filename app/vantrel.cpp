@@ -44,7 +44,14 @@ void FormDestroy(ui::TDtM& dtm, const WorkPaths& paths) {
     DeleteWorkFolder(paths);
 }
 
-int RunGame(ui::Application& app, const WorkPaths& paths) {
+}  // namespace
+
+int StartAndRun(const WorkPaths& paths) {
+    const InstanceLock lock(paths.current);
+    if (!lock.acquired()) {
+        Tell(QMessageBox::Information, "Vantrel is already running in this folder.");
+        return 1;
+    }
     MakeWorkFolder(paths);
     if (!std::filesystem::is_regular_file(paths.protectedDb)) {
         ui::ShowMissingFileDialog("levels.dll", true);
@@ -73,13 +80,11 @@ int RunGame(ui::Application& app, const WorkPaths& paths) {
         ui::TFormVantrel form(dtm, time);
         termination.SetWindow(&form);
         form.show();
-        app.exec();
+        QApplication::exec();
     }
     FormDestroy(dtm, paths);
     return 0;
 }
-
-}  // namespace
 
 int Vantrel(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -87,14 +92,8 @@ int Vantrel(int argc, char** argv) {
 
     ui::Application app(argc, argv);
     app.setApplicationName("Vantrel");
-    const WorkPaths paths = WorkPaths::At(std::filesystem::current_path());
-    const InstanceLock lock(paths.current);
-    if (!lock.acquired()) {
-        Tell(QMessageBox::Information, "Vantrel is already running in this folder.");
-        return 1;
-    }
     try {
-        return RunGame(app, paths);
+        return StartAndRun(WorkPaths::At(std::filesystem::current_path()));
     } catch (const std::exception& error) {
         QMessageBox::critical(nullptr, "Vantrel", QString::fromUtf8(error.what()));
         return 1;
