@@ -27,6 +27,7 @@ LoadingDialog::LoadingDialog(QWidget* parent) : QDialog(parent) {
     progress_->setValue(0);
     progress_->setTextVisible(false);
     timer_ = new QTimer(this);
+    timer_->setTimerType(Qt::PreciseTimer);
     timer_->setInterval(1000);
     connect(timer_, &QTimer::timeout, this, &LoadingDialog::ProgressTick);
     timer_->start();
