@@ -1,11 +1,16 @@
 // The start-up dialogs: the missing-file task dialog and the loading dialog.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
+#include "ui/dtm.h"
 #include "ui/loading_dialog.h"
 #include "ui/task_dialog.h"
 
@@ -64,6 +69,28 @@ TEST(LoadingDialog, ItsOwnTimerEndsTheModalRun) {
     dialog.findChild<QTimer*>()->setInterval(1);  // a second per tick is too long for a test
     EXPECT_EQ(dialog.exec(), QDialog::Rejected);
     EXPECT_EQ(dialog.findChild<QProgressBar*>("Progress")->value(), 10);
+}
+
+TEST(DataModule, MissingDatabaseIsSaidThenTheLoadingDialogRunsAndTablesFail) {
+    QTemporaryDir folder;
+    TDtM dtm;
+    std::vector<QString> seen;
+    QTimer player;
+    QObject::connect(&player, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            seen.push_back(box->windowTitle() + ": " + box->text());
+            box->button(QMessageBox::Ok)->click();
+        } else if (auto* loading = qobject_cast<LoadingDialog*>(modal)) {
+            seen.push_back(loading->windowTitle());
+            for (int tick = 0; tick < 11; ++tick) loading->ProgressTick();
+        }
+    });
+    player.start(5);
+    dtm.DataModuleCreate(folder.filePath("levels.db").toStdString());
+    EXPECT_EQ(seen, (std::vector<QString>{"Information: A file was not founded on computer.",
+                                          "Starting ..."}));
+    EXPECT_THROW(dtm.FDConnectionLevels(), std::runtime_error);
 }
 
 }  // namespace
