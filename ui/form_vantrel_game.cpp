@@ -23,10 +23,9 @@ const QString kClockZero = QStringLiteral("00h 00m 00s");
 }  // namespace
 
 void TFormVantrel::LoadLevel(int level) {
-    std::optional<std::string> text;
-    if (game_.iNum >= 1 && game_.iNum <= kPuzzlesPerLevel) {
-        text = FindPuzzleText(PuzzleResourceName(kLevels[level].prefix, game_.iNum));
-    }
+    // A number outside 1..2000 has no name, finds nothing and leaves the board empty.
+    const std::optional<std::string> text =
+        FindPuzzleText(PuzzleResourceName(kLevels[level].prefix, game_.iNum));
     Chrono->stop();
     lblLevel->setText(LevelName(level));
     lblTime->setText(kClockZero);
