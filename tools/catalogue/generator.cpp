@@ -85,9 +85,9 @@ GivenRange GivensFor(Tier level) {
 
 Grid GeneratePuzzle(Tier level, std::uint64_t seed, int index) {
     std::mt19937_64 random(Mix(seed ^ Mix(static_cast<std::uint64_t>(level) * 1000003u + index)));
-    // Extreme keeps the sparser of two finds, to push its given counts down.
+    // Extreme keeps the sparsest of eight finds, to push its given counts down.
     std::optional<Grid> best;
-    const int finds = level == Tier::Extreme ? 2 : 1;
+    const int finds = level == Tier::Extreme ? 8 : 1;
     for (int found = 0; found < finds;) {
         const std::optional<Grid> puzzle =
             level == Tier::Extreme ? DigMinimalExtreme(random) : DigWithin(level, random);
