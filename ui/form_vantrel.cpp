@@ -173,9 +173,7 @@ void TFormVantrel::BuildLevelButtons() {
                    {"ActionDifficult", "sbDifficult", 671},
                    {"ActionExtreme", "sbEvil", 717}};
     for (int level = 0; level < 4; ++level) {
-        const QString name =
-            QString::fromUtf8(kLevels[level].name.data(), kLevels[level].name.size());
-        QAction* action = Action(levels[level].action, name);
+        QAction* action = Action(levels[level].action, LevelName(level));
         LevelActions[level] = action;
         connect(action, &QAction::triggered, this, [this, level] { LoadLevel(level); });
         updates_.Add([this, level] { ActionLevelUpdate(level); });

@@ -22,6 +22,9 @@
 
 namespace vantrel::ui {
 
+// The English name of level 0..3, as lblLevel shows it and the database keys on it.
+QString LevelName(int level);
+
 class TFormVantrel : public QWidget, private GameObserver {
     Q_OBJECT
 public:

@@ -13,14 +13,14 @@ namespace vantrel::ui {
 
 namespace {
 
+const QString kClockZero = QStringLiteral("00h 00m 00s");
+
+}  // namespace
+
 QString LevelName(int level) {
     const std::string_view name = kLevels[static_cast<std::size_t>(level)].name;
     return QString::fromUtf8(name.data(), static_cast<int>(name.size()));
 }
-
-const QString kClockZero = QStringLiteral("00h 00m 00s");
-
-}  // namespace
 
 void TFormVantrel::LoadLevel(int level) {
     // A number outside 1..2000 has no name, finds nothing and leaves the board empty.
