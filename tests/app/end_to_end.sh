@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The built game in a real X window under Xvfb, in a copy of the distribution folder: wait
-# through the loading dialog, play a few moves, choose another puzzle, end the game with
-# SIGTERM, then check that levels.dll holds the new settings and that "&" is gone.
+# The built game in a real X window under Xvfb, in a copy of the distribution folder.
+#  1. Start, wait through the loading dialog, solve Easy 1 with mouse and keys, close the
+#     congratulation, then kill the game as a crash would.
+#  2. Start again: the leftover database keeps the solution. Choose puzzle 5, end the game with
+#     SIGTERM, and check that levels.dll holds the new settings and the solution, and "&" is gone.
 # Usage: end_to_end.sh DIST_FOLDER DBCHECK
 set -euo pipefail
 dist=$1
@@ -14,36 +16,55 @@ trap 'rm -rf "$work"' EXIT
 cp -r "$dist"/. "$work"/
 rm -rf "$work/&"
 cd "$work"
+fail() { echo "end_to_end: $*" >&2; exit 1; }
 
 export QT_QPA_PLATFORM=xcb
 xvfb-run -a -s '-screen 0 1280x800x24' bash -euo pipefail -c '
-  ./vantrel &
-  game=$!
-  window=""
-  for _ in $(seq 1 80); do
-    window=$(xdotool search --name "^Vantrel \(" 2>/dev/null | head -1 || true)
-    [ -n "$window" ] && break
-    sleep 0.25
+  fail() { echo "end_to_end: $*" >&2; exit 1; }
+  # Starts the game and waits for its main window; the game runs on as $game.
+  start() {
+    ./vantrel &
+    game=$!
+    for _ in $(seq 1 80); do
+      window=$(xdotool search --onlyvisible --name "^Vantrel \(" 2>/dev/null | head -1 || true)
+      [ -n "$window" ] && break
+      sleep 0.25
+    done
+    [ -n "$window" ] || { kill $game; fail "no main window"; }
+    xdotool windowfocus --sync "$window"
+    sleep 0.3
+  }
+  # The window opens at 100,100 on a first start; cells are 58 pixels from (117,131).
+  cell() { xdotool mousemove $((146 + 58 * $1)) $((160 + 58 * $2)) click 1; }
+
+  start
+  puzzle=600950401054000823030000050000007002000398610016000000048032007009071504000500000
+  solution=682953471954716823731284956895167342427398615316425789548632197269871534173549268
+  for i in $(seq 0 80); do
+    [ "${puzzle:$i:1}" = 0 ] || continue
+    cell $((i % 9)) $((i / 9))
+    xdotool type "${solution:$i:1}"
   done
-  if [ -z "$window" ]; then echo "end_to_end: no main window" >&2; kill $game; exit 1; fi
-  xdotool windowfocus --sync "$window"
   sleep 0.5
-  # The window opens at 100,100 on a first start; cells are 58 pixels from (17,31) in it.
-  xdotool mousemove 204 160 click 1 type 8
-  xdotool mousemove 262 160 click 1 type 2
-  # The puzzle-number box: choose puzzle 5 of the same level.
+  box=$(xdotool search --onlyvisible --name "^Vantrel$" | head -1 || true)
+  [ -n "$box" ] || { kill $game; fail "no congratulation"; }
+  xdotool windowfocus --sync "$box" key Return
+  sleep 0.5
+  kill -KILL $game
+  wait $game || true
+  [ -e "&/levels.db" ] || fail "a crash should leave the work folder"
+
+  start
   xdotool mousemove 810 268 click --repeat 3 1
   xdotool type 5
   sleep 0.5
-  xdotool mousemove 400 400
   kill -TERM $game
   wait $game
 '
-[ ! -e "$work/&" ] || { echo "end_to_end: the work folder is still there" >&2; exit 1; }
+[ ! -e "$work/&" ] || fail "the work folder is still there"
 report=$("$dbcheck" "$work/levels.dll")
 echo "$report"
-grep -qx "index 5" <<<"$report" || { echo "end_to_end: puzzle 5 was not stored" >&2; exit 1; }
-grep -qx "level Easy" <<<"$report"
-grep -qx "left 100" <<<"$report"
-grep -qx "lang 2" <<<"$report"
+for line in "index 5" "level Easy" "left 100" "top 100" "lang 2" "solved 1"; do
+  grep -qx "$line" <<<"$report" || fail "levels.dll lacks \"$line\""
+done
 echo "end_to_end: passed"
