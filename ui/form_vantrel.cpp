@@ -247,6 +247,7 @@ void TFormVantrel::BuildOverlays() {
             picture->setPixmap(pin);
             picture->setAlignment(Qt::AlignCenter);
             marker->hide();
+            markers_[c * 9 + r] = marker;
         }
     }
 }

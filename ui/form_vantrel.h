@@ -113,8 +113,9 @@ private:
     Game game_;
     std::array<QIcon, 9> ilGrey;  // candidate marks: image n - 1 shows digit n
     std::array<QIcon, 9> ilBlack;
-    std::array<QWidget*, 81> panels_{};  // candidate panels, index c * 9 + r
-    std::vector<QToolButton*> marks_;    // the 729 candidate buttons
+    std::array<QWidget*, 81> panels_{};   // candidate panels, index c * 9 + r
+    std::array<QWidget*, 81> markers_{};  // position markers, the same index
+    std::vector<QToolButton*> marks_;     // the 729 candidate buttons
     IdleUpdates updates_;
     BoardGrid* grid_ = nullptr;
     QString txt;  // the digit a number-pad button passes to key entry

@@ -2,7 +2,6 @@
 // closes. The file work of the exit belongs to the program's shutdown, after the window.
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QShowEvent>
 
@@ -38,9 +37,7 @@ void TFormVantrel::FormShow() {
         panel->hide();
         panel->lower();
     }
-    for (QWidget* marker : findChildren<QWidget*>(QRegularExpression("^Jvpnl\\d\\d$"))) {
-        marker->hide();
-    }
+    for (QWidget* marker : markers_) marker->hide();
     const QSignalBlocker quiet(LMDSpinEdit);  // the change handler runs once, below
     LMDSpinEdit->setValue(game_.iNum);
     LMDSpinEditChange();

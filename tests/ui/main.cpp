@@ -1,4 +1,4 @@
-// Widget tests run headless on the real application object.
+// Widget and start-up tests run headless on the real application object.
 #include <gtest/gtest.h>
 
 #include "ui/application.h"
