@@ -21,16 +21,21 @@ fail() { echo "end_to_end: $*" >&2; exit 1; }
 export QT_QPA_PLATFORM=xcb
 xvfb-run -a -s '-screen 0 1280x800x24' bash -euo pipefail -c '
   fail() { echo "end_to_end: $*" >&2; exit 1; }
+  # Prints the id of a visible window whose title matches, waiting up to $2 seconds.
+  wait_for() {
+    for _ in $(seq 1 $(( $2 * 10 ))); do
+      local id
+      id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
+      [ -n "$id" ] && { echo "$id"; return 0; }
+      sleep 0.1
+    done
+    return 1
+  }
   # Starts the game and waits for its main window; the game runs on as $game.
   start() {
     ./vantrel &
     game=$!
-    for _ in $(seq 1 80); do
-      window=$(xdotool search --onlyvisible --name "^Vantrel \(" 2>/dev/null | head -1 || true)
-      [ -n "$window" ] && break
-      sleep 0.25
-    done
-    [ -n "$window" ] || { kill $game; fail "no main window"; }
+    window=$(wait_for "^Vantrel \(" 40) || { kill $game; fail "no main window"; }
     xdotool windowfocus --sync "$window"
     sleep 0.3
   }
@@ -45,11 +50,14 @@ xvfb-run -a -s '-screen 0 1280x800x24' bash -euo pipefail -c '
     cell $((i % 9)) $((i / 9))
     xdotool type "${solution:$i:1}"
   done
-  sleep 0.5
-  box=$(xdotool search --onlyvisible --name "^Vantrel$" | head -1 || true)
-  [ -n "$box" ] || { kill $game; fail "no congratulation"; }
+  box=$(wait_for "^Vantrel$" 20) || { kill $game; fail "no congratulation"; }
   xdotool windowfocus --sync "$box" key Return
-  sleep 0.5
+  # The solution is recorded once the box has closed.
+  for _ in $(seq 1 100); do
+    xdotool search --onlyvisible --name "^Vantrel$" >/dev/null 2>&1 || break
+    sleep 0.1
+  done
+  sleep 1
   kill -KILL $game
   wait $game || true
   [ -e "&/levels.db" ] || fail "a crash should leave the work folder"
@@ -57,7 +65,7 @@ xvfb-run -a -s '-screen 0 1280x800x24' bash -euo pipefail -c '
   start
   xdotool mousemove 810 268 click --repeat 3 1
   xdotool type 5
-  sleep 0.5
+  sleep 1
   kill -TERM $game
   wait $game
 '
