@@ -28,7 +28,7 @@ TFormVantrel::TFormVantrel(TDtM& dtm, TimeSource& time, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      StrList(dtm.siLangDispatcher),
+      StrList(lang::StrList::MessageRows(lang::kGerman)),
       dtm_(dtm),
       game_(time),
       updates_(this) {
@@ -51,6 +51,7 @@ TFormVantrel::TFormVantrel(TDtM& dtm, TimeSource& time, QWidget* parent)
     BuildBoardSide();
     BuildRightColumn();
     BuildOverlays();
+    BuildLanguages();
     game_.SetObserver(this);
     grid_->setFocus();
 }
@@ -120,11 +121,16 @@ void TFormVantrel::BuildRightColumn() {
     }
 
     ActionChecked = Action("ActionChecked", "show / hide hints", Qt::Key_F2);
+    ActionChecked->setText("Hints");
     ActionChecked->setCheckable(true);
     cbHints = new QCheckBox("Hints", this);
     cbHints->setObjectName("cbHints");
     cbHints->setGeometry(569, 100, 71, 20);
     cbHints->setToolTip(ActionChecked->toolTip());
+    connect(ActionChecked, &QAction::changed, cbHints, [this] {
+        cbHints->setText(ActionChecked->text());
+        cbHints->setToolTip(ActionChecked->toolTip());
+    });
     cbHints->setFocusPolicy(Qt::NoFocus);
     connect(cbHints, &QCheckBox::toggled, ActionChecked, &QAction::setChecked);
     connect(ActionChecked, &QAction::toggled, cbHints, &QCheckBox::setChecked);
