@@ -7,6 +7,7 @@
 
 #include "engine/levels.h"
 #include "lang/languages.h"
+#include "ui/fitting_check_box.h"
 
 namespace vantrel::ui {
 
@@ -123,12 +124,13 @@ void TFormVantrel::BuildRightColumn() {
     ActionChecked = Action("ActionChecked", "show / hide hints", Qt::Key_F2);
     ActionChecked->setText("Hints");
     ActionChecked->setCheckable(true);
-    cbHints = new QCheckBox("Hints", this);
+    // It may grow up to the about button beside it, so a long translation shows whole.
+    auto* hints = new FittingCheckBox("Hints", QRect(569, 100, 71, 20), 671 - 569, this);
+    cbHints = hints;
     cbHints->setObjectName("cbHints");
-    cbHints->setGeometry(569, 100, 71, 20);
     cbHints->setToolTip(ActionChecked->toolTip());
-    connect(ActionChecked, &QAction::changed, cbHints, [this] {
-        cbHints->setText(ActionChecked->text());
+    connect(ActionChecked, &QAction::changed, cbHints, [this, hints] {
+        hints->setText(ActionChecked->text());
         cbHints->setToolTip(ActionChecked->toolTip());
     });
     cbHints->setFocusPolicy(Qt::NoFocus);

@@ -161,6 +161,22 @@ TEST_F(LanguageTest, FontsFollowTheLastGermanOrEnglishChoice) {
     EXPECT_EQ(Family("sbEasy"), "Segoe UI");
 }
 
+// The hints check box shows its whole caption in every language without reaching the about
+// button, and takes the design size back when a short caption returns.
+TEST_F(LanguageTest, HintsCheckBoxShowsItsWholeCaption) {
+    for (const int language : {5, 3, 1, 6, 4, 2}) {
+        form->ActLanguageExecute(language);
+        QCheckBox* box = form->cbHints;
+        EXPECT_GE(box->width(), box->sizeHint().width()) << language;
+        EXPECT_GE(box->width(), 71) << language;
+        EXPECT_LE(box->geometry().right(), 670) << language;
+        EXPECT_GE(box->font().pixelSize(), 10) << language;
+    }
+    EXPECT_EQ(form->cbHints->font().pixelSize(), 13);
+    EXPECT_EQ(form->cbHints->geometry(), QRect(569, 100, 71, 20));
+    EXPECT_EQ(form->cbHints->font().family(), "Tahoma");
+}
+
 // Composed labels keep their language until they are next composed.
 TEST_F(LanguageTest, ComposedLabelsKeepTheOldWordUntilComposedAgain) {
     EXPECT_EQ(form->lblFilled->text(), "Filled: 32");
