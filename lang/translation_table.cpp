@@ -60,7 +60,8 @@ TranslationTable TranslationTable::Parse(const QString& text) {
         if (table.Find(entry.section, entry.key, entry.row) != nullptr) {
             Damaged(n + 1, "entry given twice");
         }
-        for (int c = 2; c < fields.size(); ++c) entry.cells[static_cast<std::size_t>(c - 2)] = fields[c];
+        for (int c = 2; c < fields.size(); ++c)
+            entry.cells[static_cast<std::size_t>(c - 2)] = fields[c];
         table.entries_.push_back(std::move(entry));
     }
     return table;
@@ -74,15 +75,15 @@ const TranslationTable& TranslationTable::Get(const QString& name) {
     if (it == tables.end()) {
         QFile file(":/lang/" + name + ".tsv");
         if (!file.open(QIODevice::ReadOnly)) {
-            throw std::runtime_error(("The translation table " + name + " is missing.").toStdString());
+            throw std::runtime_error(
+                ("The translation table " + name + " is missing.").toStdString());
         }
         it = tables.emplace(name, Parse(QString::fromUtf8(file.readAll()))).first;
     }
     return it->second;
 }
 
-const TranslationEntry* TranslationTable::Find(Section section, const QString& key,
-                                               int row) const {
+const TranslationEntry* TranslationTable::Find(Section section, const QString& key, int row) const {
     for (const TranslationEntry& entry : entries_) {
         if (entry.section == section && entry.key == key && entry.row == row) return &entry;
     }

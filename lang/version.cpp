@@ -9,8 +9,7 @@ VersionRecord VersionRecord::Current() {
     VersionRecord record;
     record.fileVersion = {build::kVersionMajor, build::kVersionMinor, build::kVersionRelease,
                           build::kVersionBuild};
-    record.productVersion = {build::kVersionMajor, build::kVersionMinor, build::kVersionRelease,
-                             0};
+    record.productVersion = {build::kVersionMajor, build::kVersionMinor, build::kVersionRelease, 0};
     record.strings = {{"FileVersion", build::kFileVersion},
                       {"ProductVersion", build::kProductVersion},
                       {"FileDescription", build::kProductName},

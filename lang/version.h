@@ -9,7 +9,7 @@
 namespace vantrel::lang {
 
 struct VersionRecord {
-    std::array<unsigned, 4> fileVersion{};     // major, minor, release, build
+    std::array<unsigned, 4> fileVersion{};  // major, minor, release, build
     std::array<unsigned, 4> productVersion{};
     // "FileVersion", "ProductVersion", "FileDescription", "ProductName".
     QMap<QString, QString> strings;

@@ -60,7 +60,8 @@ TAboutBox::TAboutBox(lang::Dispatcher& dispatcher, lang::VersionRecord exeInfo, 
     lblPuzzlesBy = Label("lblPuzzlesBy", "Puzzles entnommen aus", QPoint(27, 135));
     lblPuzzlesBy->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
-    LMDSLPuzzleSource = new LinkLabel(QUrl(QString::fromUtf8(lang::build::kPuzzleSourceUrl)), pnlAbout);
+    LMDSLPuzzleSource =
+        new LinkLabel(QUrl(QString::fromUtf8(lang::build::kPuzzleSourceUrl)), pnlAbout);
     LMDSLPuzzleSource->setObjectName("LMDSLPuzzleSource");
     LMDSLPuzzleSource->move(146, 135);
 
@@ -98,7 +99,8 @@ void TAboutBox::FormShow() {
 }
 
 void TAboutBox::FitLabels() {
-    for (QLabel* label : {ProductName, Version, Comments, static_cast<QLabel*>(LMDSLPuzzleSource)}) {
+    for (QLabel* label :
+         {ProductName, Version, Comments, static_cast<QLabel*>(LMDSLPuzzleSource)}) {
         label->adjustSize();
     }
     const int width = std::max(114, lblPuzzlesBy->sizeHint().width());

@@ -105,7 +105,8 @@ void WindowTranslator::Link() {
             }
             Target target{&entry, Resolve(entry)};
             if (target.objects.isEmpty()) {
-                if (entry.section == Section::Font) pendingFonts_[entry.key] = entry.Cell(lang::kGerman);
+                if (entry.section == Section::Font)
+                    pendingFonts_[entry.key] = entry.Cell(lang::kGerman);
                 continue;
             }
             targets_.push_back(std::move(target));
@@ -132,10 +133,17 @@ void WindowTranslator::Translate(int language) {
         for (QObject* object : target.objects) {
             if (object == nullptr) continue;
             switch (entry.section) {
-                case Section::Caption: SetCaption(object, cell); break;
-                case Section::Hint: SetHint(object, cell); break;
-                case Section::Font: SetFontFamily(object, cell); break;
-                case Section::List: break;
+                case Section::Caption:
+                    SetCaption(object, cell);
+                    break;
+                case Section::Hint:
+                    SetHint(object, cell);
+                    break;
+                case Section::Font:
+                    SetFontFamily(object, cell);
+                    break;
+                case Section::List:
+                    break;
             }
         }
     }

@@ -67,8 +67,10 @@ TEST(TranslationTable, ShippedTablesAreComplete) {
         EXPECT_EQ(static_cast<int>(table.entries().size()), t.entries) << t.table;
         for (const TranslationEntry& entry : table.entries()) {
             if (entry.section == Section::Font) {
-                EXPECT_FALSE(entry.Cell(kGerman).isEmpty()) << t.table << " " << qPrintable(entry.key);
-                EXPECT_FALSE(entry.Cell(kEnglish).isEmpty()) << t.table << " " << qPrintable(entry.key);
+                EXPECT_FALSE(entry.Cell(kGerman).isEmpty())
+                    << t.table << " " << qPrintable(entry.key);
+                EXPECT_FALSE(entry.Cell(kEnglish).isEmpty())
+                    << t.table << " " << qPrintable(entry.key);
                 continue;
             }
             if (entry.section == Section::Hint && entry.key == "FormVantrel") continue;
@@ -106,7 +108,8 @@ TEST(TranslationTable, CellsKeepTheirExactCharacters) {
         {"view_pdf", Section::Font, "AdvPDFViewer", -1, 2, "Tahoma"},
     };
     for (const auto& c : cases) {
-        const TranslationEntry* entry = TranslationTable::Get(c.table).Find(c.section, c.key, c.row);
+        const TranslationEntry* entry =
+            TranslationTable::Get(c.table).Find(c.section, c.key, c.row);
         ASSERT_NE(entry, nullptr) << c.table << " " << c.key;
         EXPECT_EQ(entry->Cell(c.language), QString::fromUtf8(c.text)) << c.table << " " << c.key;
     }

@@ -1,12 +1,13 @@
 // The about box: opened from the main window in the active language, its version line from the
 // version record, its layout, the link, and how it closes.
+#include "ui/about_box.h"
+
 #include <gtest/gtest.h>
 
 #include <QDesktopServices>
 #include <QTest>
 
 #include "lang/build_settings.h"
-#include "ui/about_box.h"
 #include "window_fixture.h"
 
 namespace vantrel::testing {
@@ -67,12 +68,16 @@ TEST_F(AboutBoxTest, OpensInTheActiveLanguage) {
         int language;
         const char *caption, *comments, *version, *puzzlesBy;
     } cases[] = {
-        {3, "Acerca de ...", "Con 4 niveles, 8000 puzzles", "Versi\u00f3n 1.0.0.437", "Puzzles tomados de"},
+        {3, "Acerca de ...", "Con 4 niveles, 8000 puzzles", "Versi\u00f3n 1.0.0.437",
+         "Puzzles tomados de"},
         {2, "About ...", "With 4 Levels, 8000 puzzles", "Version 1.0.0.437", "Puzzles taken from"},
-        {1, "Um ...", "Mit 4 Levels, 8000 R\u00e4tseln", "Ausf\u00fchrung 1.0.0.437", "Puzzles entnommen aus"},
-        {4, "\u00c0 propos ...", "Avec 4 niveaux, 8000 puzzles", "Version 1.0.0.437", "Puzzles tir\u00e9es de"},
+        {1, "Um ...", "Mit 4 Levels, 8000 R\u00e4tseln", "Ausf\u00fchrung 1.0.0.437",
+         "Puzzles entnommen aus"},
+        {4, "\u00c0 propos ...", "Avec 4 niveaux, 8000 puzzles", "Version 1.0.0.437",
+         "Puzzles tir\u00e9es de"},
         {5, "Di ...", "Con 4 livelli, 8000 puzzle", "Versione 1.0.0.437", "Puzzle tratti da"},
-        {6, "Acerca ...", "Com 4 n\u00edveis, 8000 puzzles", "Vers\u00e3o 1.0.0.437", "Puzzles extra\u00eddos de"},
+        {6, "Acerca ...", "Com 4 n\u00edveis, 8000 puzzles", "Vers\u00e3o 1.0.0.437",
+         "Puzzles extra\u00eddos de"},
     };
     for (const auto& c : cases) {
         form->ActLanguageExecute(c.language);
@@ -114,11 +119,12 @@ TEST_F(AboutBoxTest, LayoutAndLook) {
     const struct {
         QWidget* widget;
         QPoint at;
-    } places[] = {{box.pnlAbout, {8, 8}},           {box.ProgramIcon, {7, 7}},
-                  {box.ProductName, {113, 10}},     {box.Version, {139, 37}},
-                  {box.Comments, {113, 76}},        {box.LMDSLPuzzleSource, {146, 135}},
+    } places[] = {{box.pnlAbout, {8, 8}},       {box.ProgramIcon, {7, 7}},
+                  {box.ProductName, {113, 10}}, {box.Version, {139, 37}},
+                  {box.Comments, {113, 76}},    {box.LMDSLPuzzleSource, {146, 135}},
                   {box.OKButton, {111, 180}}};
-    for (const auto& p : places) EXPECT_EQ(p.widget->pos(), p.at) << qPrintable(p.widget->objectName());
+    for (const auto& p : places)
+        EXPECT_EQ(p.widget->pos(), p.at) << qPrintable(p.widget->objectName());
     EXPECT_EQ(box.pnlAbout->size(), QSize(281, 161));
     EXPECT_EQ(box.OKButton->size(), QSize(75, 25));
     EXPECT_TRUE(box.OKButton->isDefault());
@@ -164,8 +170,9 @@ TEST_F(AboutBoxTest, FontsOfTheBox) {
     for (const auto& c : cases) {
         dtm->siLangDispatcher.setActive(c.language);
         ui::TAboutBox box(dtm->siLangDispatcher);
-        for (QWidget* w : {static_cast<QWidget*>(box.ProductName), static_cast<QWidget*>(box.Version),
-                           static_cast<QWidget*>(box.LMDSLPuzzleSource)}) {
+        for (QWidget* w :
+             {static_cast<QWidget*>(box.ProductName), static_cast<QWidget*>(box.Version),
+              static_cast<QWidget*>(box.LMDSLPuzzleSource)}) {
             EXPECT_EQ(w->font().family(), c.labels) << c.language;
         }
         EXPECT_EQ(box.font().family(), "MS Sans Serif");

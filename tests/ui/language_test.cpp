@@ -30,12 +30,12 @@ TEST_F(LanguageTest, EachActionTranslatesTheWindowAndRecomposesTheCaption) {
         int language;
         const char* caption;
         const char* help;
-        const char* restart;   // the action's hint, shown by its button too
-        const char* clear;     // Number_0
-        const char* hints;     // cbHints caption and hint
+        const char* restart;  // the action's hint, shown by its button too
+        const char* clear;    // Number_0
+        const char* hints;    // cbHints caption and hint
         const char* hintsHint;
-        const char* total;     // message row 17
-        const char* spanish;   // the Spanish flag's hint: always the native name
+        const char* total;    // message row 17
+        const char* spanish;  // the Spanish flag's hint: always the native name
     } cases[] = {
         {&ui::TFormVantrel::ActFrenchExecute, 4, "Vantrel (Version 1.0.0, build 437)",
          "Fran\u00e7ais.pdf", "recommencer le puzzle", "vider une cellule", "Allusions",
@@ -69,7 +69,8 @@ TEST_F(LanguageTest, EachActionTranslatesTheWindowAndRecomposesTheCaption) {
         EXPECT_EQ(Hint("cbHints"), QString::fromUtf8(c.hintsHint));
         EXPECT_EQ(Hint("sbSpanish"), QString::fromUtf8(c.spanish));
         EXPECT_EQ(form->StrList[lang::kMsgTotalSolved], QString::fromUtf8(c.total));
-        EXPECT_EQ(form->StrList[lang::kMsgVersion], lang::StrList::Text(c.language, lang::kMsgVersion));
+        EXPECT_EQ(form->StrList[lang::kMsgVersion],
+                  lang::StrList::Text(c.language, lang::kMsgVersion));
         for (int row = 0; row < lang::kMessageRows; ++row) {
             ASSERT_EQ(form->StrList[row], lang::StrList::Text(c.language, row)) << row;
         }
@@ -81,11 +82,16 @@ TEST_F(LanguageTest, HintsOfLevelsUpdateAndNumber) {
     const struct {
         const char* name;
         const char* hint;
-    } cases[] = {{"ActionEasy", "Facile"},           {"sbEvil", "Estremo"},
-                 {"sbMedium", "Medio"},              {"sbDifficult", "Difficile"},
-                 {"sbUpdate", "cercare aggiornamenti"}, {"LMDSpinEdit", "numero del puzzle"},
-                 {"sbAbout", "sul programma..."},    {"sbHowTo", "file PDF"},
-                 {"sbPortuguese", "Portugu\u00eas"},    {"FormVantrel", "sudoku"}};
+    } cases[] = {{"ActionEasy", "Facile"},
+                 {"sbEvil", "Estremo"},
+                 {"sbMedium", "Medio"},
+                 {"sbDifficult", "Difficile"},
+                 {"sbUpdate", "cercare aggiornamenti"},
+                 {"LMDSpinEdit", "numero del puzzle"},
+                 {"sbAbout", "sul programma..."},
+                 {"sbHowTo", "file PDF"},
+                 {"sbPortuguese", "Portugu\u00eas"},
+                 {"FormVantrel", "sudoku"}};
     for (const auto& c : cases) EXPECT_EQ(Hint(c.name), QString::fromUtf8(c.hint)) << c.name;
 }
 
@@ -136,8 +142,9 @@ TEST_F(LanguageTest, UpdateHandlersDisableExactlyTheActiveLanguageOnceIdle) {
 
 // German and English name fonts; the other four keep the last of those two choices.
 TEST_F(LanguageTest, FontsFollowTheLastGermanOrEnglishChoice) {
-    const char* const controls[] = {"pnl00", "pnl48", "pnl88", "cbHints", "LMDSpinEdit",
-                                    "lblNumber", "lblLevel", "lblSolved", "lblTotSolved"};
+    const char* const controls[] = {"pnl00",    "pnl48",       "pnl88",
+                                    "cbHints",  "LMDSpinEdit", "lblNumber",
+                                    "lblLevel", "lblSolved",   "lblTotSolved"};
     const struct {
         int from;
         const char* family;
@@ -146,8 +153,7 @@ TEST_F(LanguageTest, FontsFollowTheLastGermanOrEnglishChoice) {
         form->ActLanguageExecute(c.from);
         form->ActSpanishExecute();
         for (const char* control : controls) EXPECT_EQ(Family(control), c.family) << control;
-        EXPECT_EQ(form->siLang->FontFamily("WebUpdateWizard"),
-                  c.from == 2 ? "Tahoma" : "Verdana");
+        EXPECT_EQ(form->siLang->FontFamily("WebUpdateWizard"), c.from == 2 ? "Tahoma" : "Verdana");
         form->ActItalianExecute();
         EXPECT_EQ(Family("pnl37"), c.family);
         EXPECT_EQ(form->font().family(), "Segoe UI");
@@ -196,7 +202,8 @@ TEST_F(LanguageTest, ComposedLabelsKeepTheOldWordUntilComposedAgain) {
 TEST_F(LanguageTest, WindowMadeAfterASwitchComesUpTranslated) {
     form->ActFrenchExecute();
     ui::TFormVantrel second(*dtm, time);
-    EXPECT_EQ(second.findChild<QAction*>("ActionUpdate")->toolTip(), "rechercher des mises \u00e0 jour");
+    EXPECT_EQ(second.findChild<QAction*>("ActionUpdate")->toolTip(),
+              "rechercher des mises \u00e0 jour");
     EXPECT_EQ(second.cbHints->text(), "Allusions");
     EXPECT_EQ(second.StrList[lang::kMsgFilled], "Remplies:");
     // A window made in French keeps its design fonts.
