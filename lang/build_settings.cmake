@@ -22,3 +22,7 @@ set(VANTREL_PRODUCT_VERSION "${VANTREL_VERSION_MAJOR}.${VANTREL_VERSION_MINOR}.$
 set(VANTREL_LANG_GENERATED_DIR ${CMAKE_CURRENT_BINARY_DIR}/include)
 configure_file(${CMAKE_CURRENT_SOURCE_DIR}/build_settings.h.in
   ${VANTREL_LANG_GENERATED_DIR}/lang/build_settings.h @ONLY)
+# On Windows the program file carries the same record as a version resource.
+set(VANTREL_VERSION_RC ${CMAKE_CURRENT_BINARY_DIR}/version.rc)
+configure_file(${CMAKE_CURRENT_SOURCE_DIR}/version.rc.in ${VANTREL_VERSION_RC} @ONLY)
+set_property(GLOBAL PROPERTY VANTREL_VERSION_RC ${VANTREL_VERSION_RC})
