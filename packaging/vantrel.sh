@@ -40,7 +40,7 @@ fi
 place() {
   tmp=$game/.$1.new
   cp "$data/$1" "$tmp" 2>/dev/null && chmod 0600 "$tmp" && mv "$2" "$tmp" "$game/$1" ||
-    fail "cannot copy $1 into the game folder $game."
+    fail "cannot copy $data/$1 into the game folder $game."
   rm -f "$tmp"
 }
 
