@@ -1,7 +1,8 @@
 # Build settings of the language library: the version record's numbers and strings, taken from
 # project(VERSION ...), and the address behind the about box's puzzle-source link. They reach the
-# code through one generated header.
-set(VANTREL_PUZZLE_SOURCE_URL "https://vantrel.example.org/puzzles/"
+# code through one generated header. The puzzles come from our own generator, so the link points to
+# the catalogue's page under the project's home page; a release sets its real address.
+set(VANTREL_PUZZLE_SOURCE_URL "https://example.org/vantrel/puzzles/"
   CACHE STRING "Address of the page about the puzzle catalogue, linked from the about box")
 if(NOT VANTREL_PUZZLE_SOURCE_URL MATCHES "^https?://[!-~]+$"
    OR VANTREL_PUZZLE_SOURCE_URL MATCHES "[\"\\\\]")
