@@ -199,6 +199,18 @@ TEST_F(LanguageTest, ComposedLabelsKeepTheOldWordUntilComposedAgain) {
     EXPECT_EQ(form->lblMissing->text(), "Fehlen: 48");
 }
 
+// The clock shows the same text in every language; a switch leaves a stopped time standing.
+TEST_F(LanguageTest, SwitchKeepsTheClockText) {
+    time.Advance(83000);
+    form->ChronoTimer();
+    form->Chrono->stop();
+    const QString shown = form->lblTime->text();
+    EXPECT_EQ(shown, "00h 01m 23s");
+    form->ActDeutschExecute();
+    form->ActSpanishExecute();
+    EXPECT_EQ(form->lblTime->text(), shown);
+}
+
 TEST_F(LanguageTest, WindowMadeAfterASwitchComesUpTranslated) {
     form->ActFrenchExecute();
     ui::TFormVantrel second(*dtm, time);
