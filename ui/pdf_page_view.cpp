@@ -90,9 +90,9 @@ void PdfPageView::SetCurrent(int page) {
 
 void PdfPageView::Relayout() {
     const std::vector<QSizeF> none;
-    layout_ = LayoutPages(renderer_ ? renderer_->pageSizes() : none, mode_, zoom_,
-                          viewport()->width(), current_);
-    const QSize view = viewport()->size();
+    const QSize view = ViewportSize();
+    layout_ = LayoutPages(renderer_ ? renderer_->pageSizes() : none, mode_, zoom_, view.width(),
+                          current_);
     horizontalScrollBar()->setRange(0, std::max(0, layout_.content.width() - view.width()));
     horizontalScrollBar()->setPageStep(view.width());
     horizontalScrollBar()->setSingleStep(20);
@@ -116,9 +116,16 @@ void PdfPageView::ScrollToCurrent() {
     ScheduleRenders();
 }
 
+// The viewport's size from the view's own, so pages can be laid out and rendered while the
+// window is still being built, before the scroll area has placed its viewport.
+QSize PdfPageView::ViewportSize() const {
+    return QSize(std::max(1, width() - verticalScrollBar()->sizeHint().width()),
+                 std::max(1, height()));
+}
+
 QRect PdfPageView::VisibleContent() const {
     return QRect(QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value()),
-                 viewport()->size());
+                 ViewportSize());
 }
 
 QSize PdfPageView::DeviceSize(int page) const {
@@ -130,7 +137,7 @@ QSize PdfPageView::DeviceSize(int page) const {
         if (place.page == page) return scaled(place.rect);
     }
     const PdfLayout other =
-        LayoutPages(renderer_->pageSizes(), mode_, zoom_, viewport()->width(), page);
+        LayoutPages(renderer_->pageSizes(), mode_, zoom_, ViewportSize().width(), page);
     for (const PdfPagePlace& place : other.pages) {
         if (place.page == page) return scaled(place.rect);
     }

@@ -58,6 +58,7 @@ private:
     void ScrollToCurrent();
     void SetCurrent(int page);
     void ScheduleRenders();
+    QSize ViewportSize() const;
     QRect VisibleContent() const;
     // The page's picture size in device pixels at the present mode and zoom.
     QSize DeviceSize(int page) const;

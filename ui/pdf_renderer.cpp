@@ -6,6 +6,9 @@
 #include <QPdfDocument>
 #include <QPdfDocumentRenderOptions>
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace vantrel::ui {
 
@@ -58,6 +61,12 @@ PdfRenderer::PdfRenderer(qint64 pageBudget, qint64 thumbnailBudget, QObject* par
     cache_[0].budget = pageBudget;
     cache_[1].budget = thumbnailBudget;
     worker_.setMaxThreadCount(1);
+#ifdef __GLIBC__
+    // Page pictures are megabytes each. Left to itself, glibc raises its mmap threshold after
+    // the first one is freed and keeps the later ones in heap arenas that never shrink; with a
+    // fixed threshold each picture goes back to the system when it leaves the cache.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
 }
 
 PdfRenderer::~PdfRenderer() {
@@ -103,7 +112,14 @@ void PdfRenderer::SetWanted(Want kind, std::vector<PdfTile> tiles) {
         while (fits != ahead.end() && (bytes += TileBytes(*fits)) <= cache_[0].budget) ++fits;
         ahead.erase(fits, ahead.end());
     }
-    StartNext();
+    // Chosen from the event loop, once every view has said what it wants.
+    if (!rendering_ && !startPending_) {
+        startPending_ = true;
+        QMetaObject::invokeMethod(this, [this] {
+            startPending_ = false;
+            StartNext();
+        }, Qt::QueuedConnection);
+    }
 }
 
 bool PdfRenderer::Busy(Want kind) const {
@@ -136,14 +152,28 @@ void PdfRenderer::Finished(const PdfTile& tile, const QImage& image) {
     if (image.isNull()) {
         failed_.insert(tile);  // asked again, it would fail again
     } else {
-        Cache& cache = CacheOf(tile);
-        cache.order.push_front(tile);
-        cache.images.insert(tile, {image, cache.order.begin()});
-        cache.bytes += image.sizeInBytes();
-        Evict(cache);
-        emit tileReady(tile);
+        Insert(tile, image);
+        // A whole page makes its thumbnail for the cost of scaling, not of another rendering.
+        if (!tile.thumbnail && tile.Rect().size() == tile.pageSize) {
+            for (const PdfTile& thumb : wanted_[kThumbnails]) {
+                if (thumb.page == tile.page && !Cached(thumb) &&
+                    thumb.pageSize.width() <= tile.pageSize.width()) {
+                    Insert(thumb, image.scaled(thumb.pageSize, Qt::IgnoreAspectRatio,
+                                               Qt::SmoothTransformation));
+                }
+            }
+        }
     }
     StartNext();
+}
+
+void PdfRenderer::Insert(const PdfTile& tile, const QImage& image) {
+    Cache& cache = CacheOf(tile);
+    cache.order.push_front(tile);
+    cache.images.insert(tile, {image, cache.order.begin()});
+    cache.bytes += image.sizeInBytes();
+    Evict(cache);
+    emit tileReady(tile);
 }
 
 // Drops the least recently used pictures over the budget, never one that is on screen.

@@ -1,6 +1,6 @@
 // PdfRenderer: one open PDF document and the pictures of its pages. Pages are rendered one at a
-// time on a worker thread, in the order the views want them (visible pages first, then
-// thumbnails, then pages about to be shown), into caches bounded in bytes.
+// time on a worker thread, in the order the views want them (visible pages first, then pages
+// about to be shown, then thumbnails), into caches bounded in bytes.
 #pragma once
 
 #include <QHash>
@@ -39,9 +39,10 @@ int BandCount(const QSize& pageSize);
 class PdfRenderer : public QObject {
     Q_OBJECT
 public:
-    enum Want { kVisible, kThumbnails, kAhead, kWantKinds };
+    // In the order they are rendered.
+    enum Want { kVisible, kAhead, kThumbnails, kWantKinds };
 
-    explicit PdfRenderer(qint64 pageBudget = 24ll << 20, qint64 thumbnailBudget = 4ll << 20,
+    explicit PdfRenderer(qint64 pageBudget = 8ll << 20, qint64 thumbnailBudget = 2ll << 20,
                          QObject* parent = nullptr);
     ~PdfRenderer() override;  // waits for the page being rendered
 
@@ -74,6 +75,7 @@ private:
     bool Cached(const PdfTile& tile) const;
     void StartNext();
     void Finished(const PdfTile& tile, const QImage& image);
+    void Insert(const PdfTile& tile, const QImage& image);
     void Evict(Cache& cache);
 
     std::unique_ptr<QPdfDocument> document_;
@@ -82,6 +84,7 @@ private:
     Cache cache_[2];
     QSet<PdfTile> failed_;
     bool rendering_ = false;
+    bool startPending_ = false;
     PdfTile inFlight_;
     QThreadPool worker_;
 };

@@ -50,6 +50,7 @@ bool PdfViewer::SetFileName(const QString& path) {
     auto renderer = std::make_unique<PdfRenderer>();
     if (!renderer->Open(path)) return false;
     const int before = CurrentPage();
+    PlaceParts();  // so the first page is asked for at its size at once
     pages_->SetRenderer(renderer.get());
     thumbnails_->SetRenderer(renderer.get());
     renderer_ = std::move(renderer);

@@ -9,6 +9,9 @@
 #include <QPainter>
 #include <QScreen>
 #include <memory>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "ui/dtm.h"
 #include "ui/page_button.h"
@@ -223,6 +226,10 @@ void ShowHelpViewer(TDtM& dtm, const QString& document, QWidget* owner) {
         window->move(desktop.center() - QPoint(window->width() / 2, window->height() / 2));
     }
     window->exec();
+    window.reset();
+#ifdef __GLIBC__
+    malloc_trim(0);  // what the viewer freed goes back to the system, not just to the heap
+#endif
 }
 
 }  // namespace vantrel::ui
