@@ -21,11 +21,12 @@ void ProportionalLayout::Apply(QSize size) {
     for (const Item& item : items_) {
         const QRect& g = item.geometry;
         const int left = scaled(g.left(), sx), top = scaled(g.top(), sy);
-        item.widget->setGeometry(left, top, scaled(g.left() + g.width(), sx) - left,
-                                 scaled(g.top() + g.height(), sy) - top);
+        // Font first: some controls (a spin box's buttons) lay out their parts on resizing.
         QFont font = item.widget->font();
         font.setPixelSize(std::max(1, scaled(item.fontPixels, sf)));
         item.widget->setFont(font);
+        item.widget->setGeometry(left, top, scaled(g.left() + g.width(), sx) - left,
+                                 scaled(g.top() + g.height(), sy) - top);
     }
 }
 

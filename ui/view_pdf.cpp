@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QScreen>
@@ -140,7 +141,11 @@ void TViewPDF::BuildControlColumn(TDtM& dtm) {
     JvcbThumb->setChecked(true);
     connect(JvcbThumb, &QCheckBox::clicked, this, &TViewPDF::JvcbThumbClick);
 
-    for (QWidget* child : pnlLeft->findChildren<QWidget*>()) resizer_.Add(child);
+    // Our own controls only: a spin box's inner editor follows its box by itself.
+    for (QWidget* child : pnlLeft->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        resizer_.Add(child);
+    }
+    for (QRadioButton* item : rgDisplayItems) resizer_.Add(item);
 }
 
 void TViewPDF::FormCreate(const QString& document) {
@@ -208,6 +213,17 @@ void TViewPDF::UpdatePageButtons() {
     sbPrevious->setEnabled(pages->HasPrevious());
     sbNext->setEnabled(pages->HasNext());
     sbLast->setEnabled(pages->HasNext());
+}
+
+void TViewPDF::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_PageDown: AdvPDFViewer->NextPage(); break;
+        case Qt::Key_PageUp: AdvPDFViewer->PreviousPage(); break;
+        case Qt::Key_Home: AdvPDFViewer->FirstPage(); break;
+        case Qt::Key_End: AdvPDFViewer->LastPage(); break;
+        default: QDialog::keyPressEvent(event); return;
+    }
+    event->accept();
 }
 
 void TViewPDF::resizeEvent(QResizeEvent* event) {

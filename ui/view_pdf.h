@@ -63,6 +63,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Page keys that a focused control leaves unused still move the document.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BuildControlColumn(TDtM& dtm);

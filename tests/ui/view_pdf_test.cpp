@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
@@ -214,6 +215,8 @@ TEST_F(ViewPdfTest, KeysMoveByPageAndEscapeCloses) {
         QTest::keyClick(pages, step.key);
         EXPECT_EQ(view->AdvPDFViewer->CurrentPage(), step.page) << step.key;
     }
+    QTest::keyClick(view->JvcbThumb, Qt::Key_PageDown);  // from a control that leaves it
+    EXPECT_EQ(view->AdvPDFViewer->CurrentPage(), 1);
     QTest::keyClick(pages, Qt::Key_Escape);
     EXPECT_FALSE(view->isVisible());
 }
@@ -227,6 +230,9 @@ TEST_F(ViewPdfTest, ControlsAndFontsScaleWithTheWindow) {
     EXPECT_EQ(view->sbFirst->geometry(), QRect(0, 23, 362, 55));
     EXPECT_EQ(view->JvSpinEdit->geometry(), QRect(252, 500, 62, 34));
     EXPECT_EQ(view->lblZoom->font().pixelSize(), 18);
+    // The box's own editor leaves room for its arrows.
+    EXPECT_LT(view->JvSpinEdit->findChild<QLineEdit*>()->geometry().right(),
+              view->JvSpinEdit->width() - 10);
     EXPECT_EQ(view->AdvPDFViewer->geometry(), QRect(383, 0, 1078, 1086));
     EXPECT_GT(view->AdvPDFViewer->Pages()->Layout().pages[0].rect.width(), fitted * 3 / 2);
     view->resize(TViewPDF::kDesignSize);
