@@ -113,17 +113,7 @@ void TViewPDF::BuildControlColumn(TDtM& dtm) {
         this->*b.field = button;
     }
 
-    rgDisplay = new QGroupBox("Display mode:", pnlLeft);
-    rgDisplay->setObjectName("rgDisplay");
-    rgDisplay->setGeometry(0, 212, 241, 105);
-    const char* modes[3] = {"Single Page", "Double Page", "Continous Top/Bottom"};
-    for (int i = 0; i < 3; ++i) {
-        rgDisplayItems[i] = new QRadioButton(modes[i], rgDisplay);
-        rgDisplayItems[i]->setGeometry(10, 24 + 26 * i, 221, 22);
-        connect(rgDisplayItems[i], &QRadioButton::clicked, this, &TViewPDF::rgDisplayClick);
-    }
-    rgDisplayItems[2]->setChecked(true);
-
+    BuildDisplayGroup();
     lblZoom = new QLabel("Zoom IN / Zoom OUT", pnlLeft);
     lblZoom->setObjectName("lblZoom");
     lblZoom->setGeometry(8, 333, 156, 34);
@@ -146,6 +136,19 @@ void TViewPDF::BuildControlColumn(TDtM& dtm) {
         resizer_.Add(child);
     }
     for (QRadioButton* item : rgDisplayItems) resizer_.Add(item);
+}
+
+void TViewPDF::BuildDisplayGroup() {
+    rgDisplay = new QGroupBox("Display mode:", pnlLeft);
+    rgDisplay->setObjectName("rgDisplay");
+    rgDisplay->setGeometry(0, 212, 241, 105);
+    const char* modes[3] = {"Single Page", "Double Page", "Continous Top/Bottom"};
+    for (int i = 0; i < 3; ++i) {
+        rgDisplayItems[i] = new QRadioButton(modes[i], rgDisplay);
+        rgDisplayItems[i]->setGeometry(10, 24 + 26 * i, 221, 22);
+        connect(rgDisplayItems[i], &QRadioButton::clicked, this, &TViewPDF::rgDisplayClick);
+    }
+    rgDisplayItems[2]->setChecked(true);
 }
 
 void TViewPDF::FormCreate(const QString& document) {

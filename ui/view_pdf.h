@@ -68,6 +68,7 @@ protected:
 
 private:
     void BuildControlColumn(TDtM& dtm);
+    void BuildDisplayGroup();
     void UpdatePageButtons();
 
     TDtM& dtm_;

@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "ui/page_button.h"
 #include "ui/pdf_page_view.h"
@@ -165,6 +166,40 @@ TEST_F(ViewPdfTest, ScrollingInContinuousModeChangesThePage) {
     EXPECT_EQ(view->AdvPDFViewer->CurrentPage(), 3);
     EXPECT_EQ(view->AdvPDFViewer->FooterText(), "Page Changed to 4");
     EXPECT_EQ(view->AdvPDFViewer->PageNumberText(), "4 / 6");
+}
+
+// Turns the wheel one notch over the pages: down for a negative step.
+void Wheel(ui::PdfPageView* pages, int step) {
+    const QPointF at = pages->viewport()->rect().center();
+    QWheelEvent wheel(at, pages->viewport()->mapToGlobal(at), {}, QPoint(0, step * 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(pages->viewport(), &wheel);
+}
+
+TEST_F(ViewPdfTest, TheWheelScrollsAndTurnsSinglePagesAtTheirEnds) {
+    const auto view = Open();
+    ui::PdfPageView* pages = view->AdvPDFViewer->Pages();
+    QScrollBar* bar = pages->verticalScrollBar();
+    Wheel(pages, -1);  // continuous: scrolls
+    EXPECT_GT(bar->value(), 0);
+    EXPECT_EQ(view->AdvPDFViewer->CurrentPage(), 0);
+
+    view->rgDisplayItems[0]->click();
+    ASSERT_GT(bar->maximum(), 0);  // a page is taller than the view at zoom 1
+    bar->setValue(0);
+    Wheel(pages, -1);  // within the page
+    EXPECT_EQ(view->AdvPDFViewer->CurrentPage(), 0);
+    bar->setValue(bar->maximum());
+    Wheel(pages, -1);  // past its end: the next page, from its top
+    EXPECT_EQ(view->AdvPDFViewer->CurrentPage(), 1);
+    EXPECT_EQ(bar->value(), 0);
+    Wheel(pages, 1);  // before its top: the previous page, at its end
+    EXPECT_EQ(view->AdvPDFViewer->CurrentPage(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    bar->setValue(0);
+    Wheel(pages, 1);
+    EXPECT_EQ(view->AdvPDFViewer->CurrentPage(), 0);  // nothing before the first
+    EXPECT_EQ(bar->value(), 0);
 }
 
 TEST_F(ViewPdfTest, ZoomTakesOnlyOneToThree) {
