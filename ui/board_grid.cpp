@@ -66,6 +66,8 @@ void BoardGrid::UpdateRange(const QRect& before) {
 
 void BoardGrid::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    // Cells are drawn at absolute places, also in a mirrored (right-to-left) window.
+    painter.setLayoutDirection(Qt::LeftToRight);
     painter.fillRect(event->rect(), palette().window());
     painter.setPen(BorderColor());
     painter.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -7,6 +7,7 @@
 
 #include "engine/levels.h"
 #include "lang/languages.h"
+#include "ui/puzzle_number_box.h"
 
 namespace vantrel::ui {
 
@@ -150,7 +151,7 @@ void TFormVantrel::BuildRightColumn() {
         button->setCursor(dtm_.Cursor(3));
     }
 
-    LMDSpinEdit = new QSpinBox(this);
+    LMDSpinEdit = new PuzzleNumberBox(this);
     LMDSpinEdit->setObjectName("LMDSpinEdit");
     LMDSpinEdit->setGeometry(686, 157, 55, 22);
     LMDSpinEdit->setRange(1, kPuzzlesPerLevel);
@@ -158,6 +159,8 @@ void TFormVantrel::BuildRightColumn() {
     LMDSpinEdit->setAlignment(Qt::AlignRight);
     LMDSpinEdit->setToolTip("puzzle number");
     connect(LMDSpinEdit, &QSpinBox::valueChanged, this, &TFormVantrel::LMDSpinEditChange);
+    // A confirmed number hands the keys back to the board, so Up and Down move the cell again.
+    connect(LMDSpinEdit, &QSpinBox::editingFinished, grid_, qOverload<>(&QWidget::setFocus));
 
     BuildLevelButtons();
     BuildNumberPad();

@@ -105,6 +105,8 @@ private:
 
     // One loading handler for the four levels: puzzle iNum of that level into the board.
     void LoadLevel(int level);
+    // lblSolved from the stored state of the current level and number.
+    void ShowSolvedState();
     void Completion();
     void RecountSolved();
     bool IsGiven(int C, int R) const { return game_.origboard[C][R].Value >= 1; }
