@@ -32,7 +32,7 @@ void TFormVantrel::LoadLevel(int level) {
     lblNumber->setText(QString::number(game_.iNum).remove(QRegularExpression("^0+")));
     ParsePuzzleText(text.value_or(std::string()), game_.board);
     RecountSolved();
-    for (std::size_t i = 0; i < marks_.size(); ++i) marks_[i]->setIcon(ilGrey[i % 9]);
+    candidates_->ClearMarks();
     game_.origboard = game_.board;
     game_.NewGame();
     ShowSolvedState();
@@ -59,10 +59,7 @@ void TFormVantrel::LMDSpinEditChange() {
         LoadLevel(level);
         break;
     }
-    for (QWidget* panel : panels_) {
-        panel->hide();
-        panel->lower();
-    }
+    candidates_->HideAllPanels();
     cbHints->setChecked(false);
 }
 

@@ -56,10 +56,7 @@ void TFormVantrel::AdvStringGridKeyPress(QChar Key) {
     if (IsGiven(C, R)) {
         // A given takes no input; touching it also ends hints mode for its panel.
         cbHints->setChecked(false);
-        if (auto* panel = findChild<QWidget*>(QString("pnl%1%2").arg(c).arg(r))) {
-            panel->hide();
-            panel->lower();
-        }
+        candidates_->HidePanel(c, r);
         return;
     }
     int v = -1;

@@ -35,11 +35,8 @@ void TFormVantrel::FormShow() {
     sHelp = QString::fromStdString(settings.help);
     lblTotSolved->setText(StrList[lang::kMsgTotalSolved] + " " + QString::number(solved));
     lblNumber->setText(QString::number(game_.iNum));
-    for (QWidget* panel : panels_) {
-        panel->hide();
-        panel->lower();
-    }
-    for (QWidget* marker : markers_) marker->hide();
+    candidates_->HideAllPanels();
+    candidates_->HideAllMarkers();
     const QSignalBlocker quiet(LMDSpinEdit);  // the change handler runs once, below
     LMDSpinEdit->setValue(game_.iNum);
     LMDSpinEditChange();
