@@ -20,6 +20,7 @@
 #include "ui/candidate_panels.h"
 #include "ui/dtm.h"
 #include "ui/idle_updates.h"
+#include "ui/result_recorder.h"
 
 namespace vantrel::ui {
 
@@ -38,6 +39,8 @@ public:
     CandidatePanels* Candidates() const { return candidates_; }
     // The current level: the text of lblLevel.
     QString CurrentLevel() const { return lblLevel->text(); }
+    // Solutions not yet in the database; the exit reports those still left.
+    const ResultRecorder& Results() const { return results_; }
 
     // Board drawing and entry.
     void AdvStringGridDrawCell(QPainter& canvas, int ACol, int ARow, const QRect& Rect,
@@ -116,6 +119,7 @@ private:
 
     TDtM& dtm_;
     Game game_;
+    ResultRecorder results_{dtm_};
     CandidatePanels* candidates_ = nullptr;
     IdleUpdates updates_;
     BoardGrid* grid_ = nullptr;
