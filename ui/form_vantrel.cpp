@@ -5,6 +5,7 @@
 
 #include "engine/levels.h"
 #include "lang/languages.h"
+#include "ui/fitting_check_box.h"
 #include "ui/puzzle_number_box.h"
 
 namespace vantrel::ui {
@@ -24,7 +25,7 @@ TFormVantrel::TFormVantrel(TDtM& dtm, TimeSource& time, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      StrList(dtm.siLangDispatcher),
+      StrList(lang::StrList::MessageRows(lang::kGerman)),
       dtm_(dtm),
       game_(time),
       updates_(this) {
@@ -47,6 +48,7 @@ TFormVantrel::TFormVantrel(TDtM& dtm, TimeSource& time, QWidget* parent)
     BuildBoardSide();
     BuildRightColumn();
     WireCandidatePanels();
+    BuildLanguages();
     game_.SetObserver(this);
     grid_->setFocus();
 }
@@ -116,11 +118,17 @@ void TFormVantrel::BuildRightColumn() {
     }
 
     ActionChecked = Action("ActionChecked", "show / hide hints", Qt::Key_F2);
+    ActionChecked->setText("Hints");
     ActionChecked->setCheckable(true);
-    cbHints = new QCheckBox("Hints", this);
+    // It may grow up to the about button beside it, so a long translation shows whole.
+    auto* hints = new FittingCheckBox("Hints", QRect(569, 100, 71, 20), 671 - 569, this);
+    cbHints = hints;
     cbHints->setObjectName("cbHints");
-    cbHints->setGeometry(569, 100, 71, 20);
     cbHints->setToolTip(ActionChecked->toolTip());
+    connect(ActionChecked, &QAction::changed, cbHints, [this, hints] {
+        hints->setText(ActionChecked->text());
+        cbHints->setToolTip(ActionChecked->toolTip());
+    });
     cbHints->setFocusPolicy(Qt::NoFocus);
     connect(cbHints, &QCheckBox::toggled, ActionChecked, &QAction::setChecked);
     connect(ActionChecked, &QAction::toggled, cbHints, &QCheckBox::setChecked);

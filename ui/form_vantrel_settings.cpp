@@ -30,7 +30,7 @@ void TFormVantrel::FormShow() {
     PlaceAt(QPoint(settings.left, settings.top));
     game_.iNum = row ? settings.index : 1;
     dtm_.siLangDispatcher.setActive(settings.lang);
-    setWindowTitle("Vantrel (" + StrList[lang::kMsgVersion] + " " + lang::VersionText() + ")");
+    ComposeCaption();
     lblLevel->setText(QString::fromStdString(settings.level));
     sHelp = QString::fromStdString(settings.help);
     lblTotSolved->setText(StrList[lang::kMsgTotalSolved] + " " + QString::number(solved));

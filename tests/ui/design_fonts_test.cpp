@@ -33,8 +33,10 @@ TEST(DesignFonts, EachFamilyResolvesToItsCloseMetricFont) {
 // The widest text each label can hold: counts at their largest, digits at their widest.
 class LabelRoomTest : public ::testing::Test, public WindowTest {
 protected:
-    int Width(const QString& text) {
-        return QFontMetrics(form->lblLevel->font()).horizontalAdvance(text);
+    ~LabelRoomTest() override { dtm->siLangDispatcher.setActive(2); }
+    // In the font the label has in the active language.
+    static int Width(const QLabel* label, const QString& text) {
+        return QFontMetrics(label->font()).horizontalAdvance(text);
     }
     // A label needs this much room to the next one to read as two words.
     static constexpr int kGap = 3;
@@ -42,31 +44,36 @@ protected:
 
 TEST_F(LabelRoomTest, EveryLabelFitsInEveryLanguage) {
     for (int language = 1; language <= 6; ++language) {
+        dtm->siLangDispatcher.setActive(language);
         auto row = [language](int r) { return lang::StrList::Text(language, r); };
-        const QString totalSolved = row(lang::kMsgTotalSolved) + " 8000";
-        const QString missing = row(lang::kMsgMissing) + " 81";
+        const int totalSolvedLeft =
+            543 - Width(form->lblTotSolved, row(lang::kMsgTotalSolved) + " 8000");
+        const int missingLeft = 543 - Width(form->lblMissing, row(lang::kMsgMissing) + " 81");
         const struct {
-            const char* what;
+            const QLabel* label;
             QString text;
             int left;
             int limit;  // where the next text begins
         } labels[] = {
-            {"lblLevel", "Easy", 17, 69},
-            {"lblLevel", "Medium", 17, 69},
-            {"lblLevel", "Difficult", 17, 69},
-            {"lblLevel", "Extreme", 17, 69},
-            {"lblNumber", "2000", 69, 204},
-            {"lblSolved", row(lang::kMsgSolved) + " (88h 88m 88s)", 204, 543 - Width(totalSolved)},
-            {"lblFilled", row(lang::kMsgFilled) + " 81", 17, 246},
-            {"lblTime", "88h 88m 88s", 246, 543 - Width(missing)},
+            {form->lblLevel, "Easy", 17, 69},
+            {form->lblLevel, "Medium", 17, 69},
+            {form->lblLevel, "Difficult", 17, 69},
+            {form->lblLevel, "Extreme", 17, 69},
+            {form->lblNumber, "2000", 69, 204},
+            {form->lblSolved, row(lang::kMsgSolved) + " (88h 88m 88s)", 204, totalSolvedLeft},
+            {form->lblFilled, row(lang::kMsgFilled) + " 81", 17, 246},
+            {form->lblTime, "88h 88m 88s", 246, missingLeft},
         };
         for (const auto& label : labels) {
-            EXPECT_LE(label.left + Width(label.text) + kGap, label.limit)
-                << label.what << " \"" << label.text.toStdString() << "\" in language " << language;
+            EXPECT_LE(label.left + Width(label.label, label.text) + kGap, label.limit)
+                << label.label->objectName().toStdString() << " \"" << label.text.toStdString()
+                << "\" in language " << language;
         }
+        // The hints box shows its indicator and whole caption, clear of the about button.
+        EXPECT_LE(form->cbHints->sizeHint().width(), form->cbHints->width())
+            << form->cbHints->text().toStdString();
+        EXPECT_LE(form->cbHints->geometry().right() + 1, 671);
     }
-    // The hints box shows its indicator and caption within its 71 pixels.
-    EXPECT_LE(form->cbHints->sizeHint().width(), form->cbHints->width());
 }
 
 TEST_F(LabelRoomTest, LevelAndNumberReadAsTwoWords) {
