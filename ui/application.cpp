@@ -1,16 +1,15 @@
 // The design's fonts are kept as names and mapped onto fonts this system has.
 #include "application.h"
 
-#include <QFont>
 #include <QMessageBox>
 #include <exception>
+
+#include "ui/design_fonts.h"
 
 namespace vantrel::ui {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
-    for (const char* family : {"Segoe UI", "Tahoma", "MS Sans Serif", "Verdana"}) {
-        QFont::insertSubstitutions(family, {"DejaVu Sans", "Liberation Sans", "Sans Serif"});
-    }
+    SubstituteDesignFonts();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

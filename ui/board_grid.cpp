@@ -43,11 +43,11 @@ void BoardGrid::SetCurrent(int col, int row) {
     MoveTo(col, row, false);
 }
 
-bool BoardGrid::MoveTo(int col, int row, bool extend) {
+bool BoardGrid::MoveTo(int col, int row, bool extend, bool clicked) {
     col = std::clamp(col, 0, kCells - 1);
     row = std::clamp(row, 0, kCells - 1);
     const QRect before = RangeOf(anchor_, current_);
-    if (QPoint(col, row) != current_ || (!extend && anchor_ != current_)) {
+    if (clicked || QPoint(col, row) != current_ || (!extend && anchor_ != current_)) {
         bool canSelect = true;
         if (onSelectCell) onSelectCell(col, row, canSelect);
         if (!canSelect) return false;
@@ -66,6 +66,8 @@ void BoardGrid::UpdateRange(const QRect& before) {
 
 void BoardGrid::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    // Cells are drawn at absolute places, also in a mirrored (right-to-left) window.
+    painter.setLayoutDirection(Qt::LeftToRight);
     painter.fillRect(event->rect(), palette().window());
     painter.setPen(BorderColor());
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -124,12 +126,17 @@ void BoardGrid::mousePressEvent(QMouseEvent* event) {
     const QPoint cell = CellAt(event->position().toPoint());
     if (cell.x() < 0) return;
     if (event->button() == Qt::LeftButton) {
-        MoveTo(cell.x(), cell.y(), event->modifiers() & Qt::ShiftModifier);
+        MoveTo(cell.x(), cell.y(), event->modifiers() & Qt::ShiftModifier, true);
     } else if (event->button() == Qt::RightButton) {
         if (MoveTo(cell.x(), cell.y(), false) && onRightClickCell) {
             onRightClickCell(cell.x(), cell.y());
         }
     }
+}
+
+void BoardGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double click came as a press already; this is not a third.
+    event->accept();
 }
 
 void BoardGrid::mouseMoveEvent(QMouseEvent* event) {

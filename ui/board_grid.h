@@ -38,7 +38,8 @@ public:
     std::function<void(QPainter&, int, int, const QRect&, bool)> onDrawCell;
     // A typed character, with the current cell as it is.
     std::function<void(QChar)> onKeyPress;
-    // Raised before the current cell moves; clearing the flag keeps it where it is.
+    // Raised once per move of the current cell, before it moves, and for a left click on the
+    // current cell itself; clearing the flag keeps the cell where it is.
     std::function<void(int, int, bool&)> onSelectCell;
     // Raised after a right click has made the clicked cell current.
     std::function<void(int, int)> onRightClickCell;
@@ -47,11 +48,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    // Moves the current cell; with `extend` the anchor stays and the range grows.
-    bool MoveTo(int col, int row, bool extend);
+    // Moves the current cell; with `extend` the anchor stays and the range grows. A click asks
+    // the select-cell handler even when the cell stays.
+    bool MoveTo(int col, int row, bool extend, bool clicked = false);
     void UpdateRange(const QRect& before);
 
     QPoint current_{0, 0};

@@ -9,14 +9,12 @@
 #include "engine/levels.h"
 #include "lang/languages.h"
 #include "ui/fitting_check_box.h"
+#include "ui/puzzle_number_box.h"
 #include "ui/view_pdf.h"
 
 namespace vantrel::ui {
 
 namespace {
-
-constexpr int kPanelLeft[9] = {23, 80, 138, 196, 254, 312, 370, 428, 486};
-constexpr int kPanelTop[9] = {37, 94, 152, 210, 268, 326, 384, 442, 500};
 
 QFrame* Bevel(QWidget* parent, const QRect& geometry, QFrame::Shape shape) {
     auto* frame = new QFrame(parent);
@@ -53,7 +51,7 @@ TFormVantrel::TFormVantrel(TDtM& dtm, TimeSource& time, QWidget* parent)
 
     BuildBoardSide();
     BuildRightColumn();
-    BuildOverlays();
+    WireCandidatePanels();
     BuildLanguages();
     game_.SetObserver(this);
     grid_->setFocus();
@@ -162,7 +160,7 @@ void TFormVantrel::BuildRightColumn() {
         button->setCursor(dtm_.Cursor(3));
     }
 
-    LMDSpinEdit = new QSpinBox(this);
+    LMDSpinEdit = new PuzzleNumberBox(this);
     LMDSpinEdit->setObjectName("LMDSpinEdit");
     LMDSpinEdit->setGeometry(686, 157, 55, 22);
     LMDSpinEdit->setRange(1, kPuzzlesPerLevel);
@@ -170,6 +168,8 @@ void TFormVantrel::BuildRightColumn() {
     LMDSpinEdit->setAlignment(Qt::AlignRight);
     LMDSpinEdit->setToolTip("puzzle number");
     connect(LMDSpinEdit, &QSpinBox::valueChanged, this, &TFormVantrel::LMDSpinEditChange);
+    // A confirmed number hands the keys back to the board, so Up and Down move the cell again.
+    connect(LMDSpinEdit, &QSpinBox::editingFinished, grid_, qOverload<>(&QWidget::setFocus));
 
     BuildLevelButtons();
     BuildNumberPad();
@@ -218,50 +218,11 @@ void TFormVantrel::BuildNumberPad() {
     }
 }
 
-void TFormVantrel::BuildOverlays() {
-    const QPixmap pin = RenderSvg(":/glyphs/pin.svg", QSize(40, 40));
-    for (int n = 1; n <= 9; ++n) {
-        ilGrey[n - 1] =
-            QIcon(RenderSvg(QString(":/glyphs/mark-grey-%1.svg").arg(n), QSize(16, 16)));
-        ilBlack[n - 1] =
-            QIcon(RenderSvg(QString(":/glyphs/mark-black-%1.svg").arg(n), QSize(16, 16)));
-    }
-    marks_.reserve(729);
-    for (int c = 0; c < 9; ++c) {
-        for (int r = 0; r < 9; ++r) {
-            const QString cell = QString("%1%2").arg(c).arg(r);
-            auto* panel = new QFrame(this);
-            panel->setObjectName("pnl" + cell);
-            panel->setGeometry(kPanelLeft[c], kPanelTop[r], 48, 48);
-            panel->setAutoFillBackground(true);
-            panel->setPalette(QPalette(Qt::white));
-            for (int n = 1; n <= 9; ++n) {
-                auto* mark = new QToolButton(panel);
-                mark->setObjectName(QString("tb%1_%2").arg(cell).arg(n));
-                mark->setGeometry(((n - 1) % 3) * 17, ((n - 1) / 3) * 17, 14, 14);
-                mark->setAutoRaise(true);
-                mark->setFocusPolicy(Qt::NoFocus);
-                mark->setIcon(ilGrey[n - 1]);
-                mark->setCursor(dtm_.Cursor(1));
-                marks_.push_back(mark);
-            }
-            panel->hide();
-            panels_[c * 9 + r] = panel;
-
-            auto* marker = new QFrame(this);
-            marker->setObjectName("Jvpnl" + cell);
-            marker->setGeometry(kPanelLeft[c], kPanelTop[r], 48, 48);
-            marker->setAutoFillBackground(true);
-            marker->setPalette(QPalette(Qt::white));
-            marker->setCursor(Qt::BlankCursor);
-            auto* picture = new QLabel(marker);
-            picture->setGeometry(4, 4, 40, 40);
-            picture->setPixmap(pin);
-            picture->setAlignment(Qt::AlignCenter);
-            marker->hide();
-            markers_[c * 9 + r] = marker;
-        }
-    }
+void TFormVantrel::WireCandidatePanels() {
+    candidates_ = new CandidatePanels(this, *grid_, dtm_, game_, cbHints, Timer);
+    grid_->onSelectCell = [this](int, int, bool&) { candidates_->AdvStringGridSelectCell(); };
+    grid_->onRightClickCell = [this](int, int) { candidates_->AdvStringGridRightClickCell(); };
+    connect(Timer, &QTimer::timeout, candidates_, &CandidatePanels::TimerTimer);
 }
 
 void TFormVantrel::ActionHelpExecute() {

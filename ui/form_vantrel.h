@@ -17,6 +17,7 @@
 #include "lang/strlist.h"
 #include "ui/anchored_label.h"
 #include "ui/board_grid.h"
+#include "ui/candidate_panels.h"
 #include "ui/dtm.h"
 #include "ui/idle_updates.h"
 #include "ui/result_recorder.h"
@@ -36,6 +37,7 @@ public:
     // The game in progress, for the start-up code and for tests.
     Game& game() { return game_; }
     BoardGrid* AdvStringGrid() const { return grid_; }
+    CandidatePanels* Candidates() const { return candidates_; }
     // The current level: the text of lblLevel.
     QString CurrentLevel() const { return lblLevel->text(); }
     // Solutions not yet in the database; the exit reports those still left.
@@ -122,7 +124,8 @@ private:
     void BuildRightColumn();
     void BuildLevelButtons();
     void BuildNumberPad();
-    void BuildOverlays();
+    // The candidate panels and markers, and the grid and timer events they answer.
+    void WireCandidatePanels();
     void BuildLanguages();
     QToolButton* SpeedButton(const QString& name, const QRect& geometry, int glyph,
                              QAction* action);
@@ -130,6 +133,8 @@ private:
 
     // One loading handler for the four levels: puzzle iNum of that level into the board.
     void LoadLevel(int level);
+    // lblSolved from the stored state of the current level and number.
+    void ShowSolvedState();
     void Completion();
     void RecountSolved();
     bool IsGiven(int C, int R) const { return game_.origboard[C][R].Value >= 1; }
@@ -137,11 +142,7 @@ private:
     TDtM& dtm_;
     Game game_;
     ResultRecorder results_{dtm_};
-    std::array<QIcon, 9> ilGrey;  // candidate marks: image n - 1 shows digit n
-    std::array<QIcon, 9> ilBlack;
-    std::array<QWidget*, 81> panels_{};   // candidate panels, index c * 9 + r
-    std::array<QWidget*, 81> markers_{};  // position markers, the same index
-    std::vector<QToolButton*> marks_;     // the 729 candidate buttons
+    CandidatePanels* candidates_ = nullptr;
     IdleUpdates updates_;
     BoardGrid* grid_ = nullptr;
     QString txt;  // the digit a number-pad button passes to key entry

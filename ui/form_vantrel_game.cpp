@@ -32,9 +32,23 @@ void TFormVantrel::LoadLevel(int level) {
     lblNumber->setText(QString::number(game_.iNum).remove(QRegularExpression("^0+")));
     ParsePuzzleText(text.value_or(std::string()), game_.board);
     RecountSolved();
-    for (std::size_t i = 0; i < marks_.size(); ++i) marks_[i]->setIcon(ilGrey[i % 9]);
+    candidates_->ClearMarks();
     game_.origboard = game_.board;
     game_.NewGame();
+    ShowSolvedState();
+}
+
+void TFormVantrel::ShowSolvedState() {
+    // Every load shows the state of the puzzle now on the board, by level button or by number.
+    const auto state =
+        dtm_.FDConnectionLevels().FindPuzzle(CurrentLevel().toStdString(), game_.iNum);
+    if (state && state->solved && state->time.size() >= 8) {
+        const QString time = QString::fromStdString(state->time);
+        lblSolved->setText(StrList[lang::kMsgSolved] + " (" + time.mid(0, 2) + "h " +
+                           time.mid(3, 2) + "m " + time.mid(6, 2) + "s)");
+    } else {
+        lblSolved->setText(QString());
+    }
 }
 
 void TFormVantrel::LMDSpinEditChange() {
@@ -43,21 +57,9 @@ void TFormVantrel::LMDSpinEditChange() {
         if (CurrentLevel() != LevelName(level)) continue;
         game_.iNum = LMDSpinEdit->value();
         LoadLevel(level);
-        const auto state =
-            dtm_.FDConnectionLevels().FindPuzzle(CurrentLevel().toStdString(), game_.iNum);
-        if (state && state->solved && state->time.size() >= 8) {
-            const QString time = QString::fromStdString(state->time);
-            lblSolved->setText(StrList[lang::kMsgSolved] + " (" + time.mid(0, 2) + "h " +
-                               time.mid(3, 2) + "m " + time.mid(6, 2) + "s)");
-        } else {
-            lblSolved->setText(QString());
-        }
         break;
     }
-    for (QWidget* panel : panels_) {
-        panel->hide();
-        panel->lower();
-    }
+    candidates_->HideAllPanels();
     cbHints->setChecked(false);
 }
 

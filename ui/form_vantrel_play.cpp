@@ -16,6 +16,8 @@ const QColor kBoxBlue(217, 220, 247);
 const QColor kSelection(166, 202, 240);
 const QColor kGivenDigit(128, 0, 0);
 const QColor kEnteredDigit(0, 0, 255);
+// Ascent of the design font (Segoe UI, 2210/2048 em) at the digits' 27 px.
+constexpr int kDesignDigitAscent = 29;
 
 void Beep() {
     if (Application* app = App()) {
@@ -40,8 +42,10 @@ void TFormVantrel::AdvStringGridDrawCell(QPainter& canvas, int ACol, int ARow, c
     font.setBold(true);
     canvas.setFont(font);
     canvas.setPen(IsGiven(ACol + 1, ARow + 1) ? kGivenDigit : kEnteredDigit);
-    canvas.drawText(QRect(Rect.left() + 20, Rect.top() + 9, Rect.width(), Rect.height()),
-                    Qt::AlignLeft | Qt::AlignTop, QString::number(value));
+    // The text box's top-left is (left + 20, top + 9). Placing the baseline where the design
+    // font puts it keeps the ink centred in the cell whatever font stands in for it.
+    canvas.drawText(QPoint(Rect.left() + 20, Rect.top() + 9 + kDesignDigitAscent),
+                    QString::number(value));
 }
 
 void TFormVantrel::AdvStringGridKeyPress(QChar Key) {
@@ -53,10 +57,7 @@ void TFormVantrel::AdvStringGridKeyPress(QChar Key) {
     if (IsGiven(C, R)) {
         // A given takes no input; touching it also ends hints mode for its panel.
         cbHints->setChecked(false);
-        if (auto* panel = findChild<QWidget*>(QString("pnl%1%2").arg(c).arg(r))) {
-            panel->hide();
-            panel->lower();
-        }
+        candidates_->HidePanel(c, r);
         return;
     }
     int v = -1;

@@ -23,21 +23,20 @@ void TFormVantrel::closeEvent(QCloseEvent* event) {
 void TFormVantrel::FormShow() {
     storage::GameDb& db = dtm_.FDConnectionLevels();
     const int solved = db.CountSolved();
-    // With no settings row everything reads as zero or empty: no puzzle is loaded.
-    const storage::Settings settings = db.ReadSettings().value_or(storage::Settings{});
+    // With no settings row everything reads as zero or empty and no puzzle is loaded, but the
+    // game holds number 1, as the number box shows, for the first level button.
+    const std::optional<storage::Settings> row = db.ReadSettings();
+    const storage::Settings settings = row.value_or(storage::Settings{});
     PlaceAt(QPoint(settings.left, settings.top));
-    game_.iNum = settings.index;
+    game_.iNum = row ? settings.index : 1;
     dtm_.siLangDispatcher.setActive(settings.lang);
     ComposeCaption();
     lblLevel->setText(QString::fromStdString(settings.level));
     sHelp = QString::fromStdString(settings.help);
     lblTotSolved->setText(StrList[lang::kMsgTotalSolved] + " " + QString::number(solved));
     lblNumber->setText(QString::number(game_.iNum));
-    for (QWidget* panel : panels_) {
-        panel->hide();
-        panel->lower();
-    }
-    for (QWidget* marker : markers_) marker->hide();
+    candidates_->HideAllPanels();
+    candidates_->HideAllMarkers();
     const QSignalBlocker quiet(LMDSpinEdit);  // the change handler runs once, below
     LMDSpinEdit->setValue(game_.iNum);
     LMDSpinEditChange();

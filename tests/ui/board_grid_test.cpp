@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <vector>
 
@@ -43,6 +45,61 @@ TEST(BoardGrid, SelectEventComesBeforeTheMoveAndCanRefuseIt) {
     allow = false;
     QTest::keyClick(&grid, Qt::Key_Down);
     EXPECT_EQ(QPoint(grid.Col(), grid.Row()), QPoint(1, 0));
+}
+
+TEST(BoardGrid, OneSelectEventPerMoveAndPerClickOnTheCurrentCell) {
+    BoardGrid grid;
+    grid.resize(527, 526);
+    std::vector<QPoint> left;  // the current cell as each event arrives
+    grid.onSelectCell = [&](int, int, bool&) { left.push_back({grid.Col(), grid.Row()}); };
+    const QPoint margin(3, 3);
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        std::vector<QPoint> events;
+        QPoint after;
+    } steps[] = {
+        {"key that moves", [&] { QTest::keyClick(&grid, Qt::Key_Right); }, {{0, 0}}, {1, 0}},
+        {"key against the edge", [&] { QTest::keyClick(&grid, Qt::Key_Up); }, {}, {1, 0}},
+        {"click on another cell",
+         [&] { QTest::mouseClick(&grid, Qt::LeftButton, {}, BoardGrid::CellRect(4, 2).center()); },
+         {{1, 0}},
+         {4, 2}},
+        {"click into the current cell's margin",
+         [&] {
+             QTest::mouseClick(&grid, Qt::LeftButton, {},
+                               BoardGrid::CellRect(4, 2).topLeft() + margin);
+         },
+         {{4, 2}},
+         {4, 2}},
+        {"right click on the current cell",
+         [&] { QTest::mouseClick(&grid, Qt::RightButton, {}, BoardGrid::CellRect(4, 2).center()); },
+         {},
+         {4, 2}},
+        {"right click on another cell",
+         [&] { QTest::mouseClick(&grid, Qt::RightButton, {}, BoardGrid::CellRect(6, 6).center()); },
+         {{4, 2}},
+         {6, 6}},
+        // As a system delivers it: press, release, press, double click, release.
+        {"double click on another cell",
+         [&] {
+             const QPoint at = BoardGrid::CellRect(7, 7).center();
+             QTest::mouseClick(&grid, Qt::LeftButton, {}, at);
+             QTest::mousePress(&grid, Qt::LeftButton, {}, at);
+             QMouseEvent twice(QEvent::MouseButtonDblClick, at, grid.mapToGlobal(at),
+                               Qt::LeftButton, Qt::LeftButton, {});
+             QApplication::sendEvent(&grid, &twice);
+             QTest::mouseRelease(&grid, Qt::LeftButton, {}, at);
+         },
+         {{6, 6}, {7, 7}},
+         {7, 7}},
+    };
+    for (const auto& step : steps) {
+        left.clear();
+        step.act();
+        EXPECT_EQ(left, step.events) << step.what;
+        EXPECT_EQ(QPoint(grid.Col(), grid.Row()), step.after) << step.what;
+    }
 }
 
 TEST(BoardGrid, RightClickMovesFirstThenReports) {

@@ -213,6 +213,28 @@ TEST_F(FormVantrelTest, LevelButtonsKeepTheNumber) {
             EXPECT_EQ(form->game().board[x][y].Value, expected[x][y].Value);
 }
 
+TEST_F(FormVantrelTest, LevelButtonsShowTheStateOfThePuzzleTheyLoad) {
+    storage::GameDb& db = dtm->FDConnectionLevels();
+    db.RecordSolution("Easy", 1, milliseconds(9000));
+    db.RecordSolution("Difficult", 1, milliseconds(65000));
+    Load("Easy", 1);
+    EXPECT_EQ(form->lblSolved->text(), "Solved (00h 00m 09s)");
+    const struct {
+        const char* button;
+        const char* solved;
+    } steps[] = {
+        {"sbMedium", ""},  // never solved: the previous puzzle's state must not stay
+        {"sbDifficult", "Solved (00h 01m 05s)"},
+        {"sbEvil", ""},
+        {"sbEasy", "Solved (00h 00m 09s)"},
+    };
+    for (const auto& step : steps) {
+        Button(step.button)->click();
+        EXPECT_EQ(form->lblSolved->text(), step.solved) << step.button;
+        EXPECT_EQ(form->lblTotSolved->text(), "Total solved: 2") << step.button;
+    }
+}
+
 TEST_F(FormVantrelTest, SpinEditLoadsAndShowsTheSolvedState) {
     dtm->FDConnectionLevels().RecordSolution("Difficult", 12, milliseconds(725000));
     form->lblLevel->setText("Difficult");

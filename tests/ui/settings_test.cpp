@@ -1,8 +1,10 @@
 // The settings row: restored when the window is shown, stored when it closes.
+#include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QToolButton>
 
 #include "window_fixture.h"
 
@@ -87,6 +89,24 @@ TEST_F(SettingsTest, StoredLevelThatIsNoLevelNameLoadsNothing) {
     EXPECT_EQ(form->lblLevel->text(), "easy");
     EXPECT_TRUE(BoardIsEmpty(*form));
     EXPECT_EQ(form->lblSolved->text(), "");
+}
+
+TEST_F(SettingsTest, NoSettingsRowHoldsTheNumberTheBoxShows) {
+    {
+        SQLite::Database raw(folder.filePath("levels.db").toStdString(), SQLite::OPEN_READWRITE);
+        raw.exec("DELETE FROM Sets");
+    }
+    auto form = Open();
+    EXPECT_EQ(form->lblLevel->text(), "");
+    EXPECT_TRUE(BoardIsEmpty(*form));
+    EXPECT_EQ(form->LMDSpinEdit->value(), 1);
+    EXPECT_EQ(form->game().iNum, 1);
+    EXPECT_EQ(form->lblNumber->text(), "1");
+
+    form->findChild<QToolButton*>("sbEasy")->click();
+    EXPECT_EQ(form->lblNumber->text(), "1");
+    EXPECT_EQ(form->game().board[1][1].Value, 6);  // Easy 1
+    EXPECT_EQ(form->game().filledCount, 32);
 }
 
 TEST_F(SettingsTest, PositionOffEveryScreenMovesOntoThePrimaryScreen) {

@@ -1,0 +1,115 @@
+// Opening and closing a candidate panel, and toggling a mark: from the mouse event to the end
+// of its handler, on a shown window (painting comes later, from the event loop). Budget: 1 ms
+// each (median).
+// Run: QT_QPA_PLATFORM=offscreen build/bench/ui/bench_candidates --benchmark_repetitions=15
+//      --benchmark_report_aggregates_only
+#include <benchmark/benchmark.h>
+
+#include <QCheckBox>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <chrono>
+
+#include "engine/clock.h"
+#include "storage/new_database.h"
+#include "ui/application.h"
+#include "ui/candidate_panels.h"
+#include "ui/form_vantrel.h"
+
+namespace {
+
+using namespace vantrel;
+using Clock = std::chrono::steady_clock;
+
+// A shown window on Easy 1 in hints mode, with (1, 0), an empty cell, current.
+class Window {
+public:
+    Window() {
+        const std::filesystem::path file = folder_.filePath("levels.db").toStdString();
+        storage::WriteNewGameDatabase(file);
+        dtm_ = std::make_unique<ui::TDtM>(file);
+        form_ = std::make_unique<ui::TFormVantrel>(*dtm_, time_);
+        form_->show();
+        form_->lblLevel->setText("Easy");
+        form_->LMDSpinEditChange();
+        form_->cbHints->setChecked(true);
+        form_->AdvStringGrid()->SetCurrent(1, 0);
+        QCoreApplication::processEvents();
+    }
+    ui::TFormVantrel& form() { return *form_; }
+    QWidget* panel() { return form_->Candidates()->Panel(1, 0); }
+
+    // One press and release, as the system delivers them to the widget under the pointer.
+    static void Click(QWidget* widget, const QPoint& at) {
+        const QPointF global = widget->mapToGlobal(QPointF(at));
+        QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(widget, &press);
+        QApplication::sendEvent(widget, &release);
+    }
+    // A click into the current cell's margin: the grid's select-cell event toggles its panel.
+    void ClickMargin() {
+        Click(form_->AdvStringGrid(), ui::BoardGrid::CellRect(1, 0).topLeft() + QPoint(3, 3));
+    }
+
+private:
+    QTemporaryDir folder_;
+    SystemTimeSource time_;
+    std::unique_ptr<ui::TDtM> dtm_;
+    std::unique_ptr<ui::TFormVantrel> form_;
+};
+
+// Times the margin click that leaves the panel `open`; the click back is not timed.
+void PanelClick(benchmark::State& state, bool open) {
+    Window window;
+    for (auto _ : state) {
+        if (window.panel()->isHidden() != open) window.ClickMargin();
+        QCoreApplication::processEvents();  // paint the last change, outside the timing
+        const auto start = Clock::now();
+        window.ClickMargin();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    if (window.panel()->isHidden() == open) state.SkipWithError("panel did not toggle");
+}
+
+void BM_OpenPanel(benchmark::State& state) {
+    PanelClick(state, true);
+}
+BENCHMARK(BM_OpenPanel)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_ClosePanel(benchmark::State& state) {
+    PanelClick(state, false);
+}
+BENCHMARK(BM_ClosePanel)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_ToggleMark(benchmark::State& state) {
+    Window window;
+    window.ClickMargin();
+    auto* mark = window.form().findChild<QToolButton*>("tb10_4");
+    const bool before = window.form().Candidates()->IsMarked(mark);
+    std::int64_t clicks = 0;
+    for (auto _ : state) {
+        QCoreApplication::processEvents();
+        const auto start = Clock::now();
+        Window::Click(mark, mark->rect().center());
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        ++clicks;
+    }
+    if (window.form().Candidates()->IsMarked(mark) != (before != (clicks % 2 == 1))) {
+        state.SkipWithError("mark did not toggle on every click");
+    }
+}
+BENCHMARK(BM_ToggleMark)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    vantrel::ui::Application app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
