@@ -10,7 +10,8 @@
 set -euo pipefail
 dist=$1
 dbcheck=$2
-for tool in xvfb-run xdotool; do
+here=$(cd "$(dirname "$0")" && pwd)
+for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "end_to_end: $tool is missing" >&2; exit 1; }
 done
 work=$(mktemp -d)
@@ -33,7 +34,7 @@ kill "$sleeper"
 [ ! -e "&" ] || fail "a start ended during the pid wait made the work folder"
 
 export QT_QPA_PLATFORM=xcb
-xvfb-run -a -s '-screen 0 1280x800x24' bash -euo pipefail -c '
+"$here/../with_xvfb.sh" bash -euo pipefail -c '
   fail() { echo "end_to_end: $*" >&2; exit 1; }
   # Prints the id of a visible window whose title matches, waiting up to $2 seconds.
   wait_for() {
