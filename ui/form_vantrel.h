@@ -145,6 +145,7 @@ private:
     CandidatePanels* candidates_ = nullptr;
     IdleUpdates updates_;
     BoardGrid* grid_ = nullptr;
+    QFont digitFont_{QString()};  // the board's digits, in the window's family
     QString txt;  // the digit a number-pad button passes to key entry
 };
 

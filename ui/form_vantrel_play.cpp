@@ -37,10 +37,13 @@ void TFormVantrel::AdvStringGridDrawCell(QPainter& canvas, int ACol, int ARow, c
     canvas.drawRect(Rect.adjusted(0, 0, -1, -1));
     const int value = game_.board[ACol + 1][ARow + 1].Value;
     if (value <= 0) return;
-    QFont font(this->font().family());
-    font.setPixelSize(27);  // 20 points at 96 dots per inch
-    font.setBold(true);
-    canvas.setFont(font);
+    // Built once per family (a language switch may change it), not once per cell and paint.
+    if (digitFont_.family() != font().family()) {
+        digitFont_ = QFont(font().family());
+        digitFont_.setPixelSize(27);  // 20 points at 96 dots per inch
+        digitFont_.setBold(true);
+    }
+    canvas.setFont(digitFont_);
     canvas.setPen(IsGiven(ACol + 1, ARow + 1) ? kGivenDigit : kEnteredDigit);
     // The text box's top-left is (left + 20, top + 9). Placing the baseline where the design
     // font puts it keeps the ink centred in the cell whatever font stands in for it.
