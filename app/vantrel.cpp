@@ -5,6 +5,7 @@
 #include "vantrel.h"
 
 #include <QMessageBox>
+#include <QTimer>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -47,6 +48,10 @@ void FormDestroy(ui::TDtM& dtm, const WorkPaths& paths) {
 }  // namespace
 
 int StartAndRun(const WorkPaths& paths) {
+    return StartAndRun(paths, update::Settings::Built());
+}
+
+int StartAndRun(const WorkPaths& paths, const update::Settings& updates) {
     const InstanceLock lock(paths.current);
     if (!lock.acquired()) {
         Tell(QMessageBox::Information, "Vantrel is already running in this folder.");
@@ -64,6 +69,10 @@ int StartAndRun(const WorkPaths& paths) {
     });
 
     Termination termination;
+    // The update request goes out once the loading dialog shows, so its answer is ready when
+    // the window asks and costs the start nothing.
+    update::TWebUpdate webUpdate(updates);
+    QTimer::singleShot(0, &webUpdate, &update::TWebUpdate::StartCheck);
     ui::TDtM dtm;
     try {
         dtm.DataModuleCreate(paths.plainDb);
@@ -77,23 +86,27 @@ int StartAndRun(const WorkPaths& paths) {
     }
     if (!termination.requested()) {
         SystemTimeSource time;
-        ui::TFormVantrel form(dtm, time);
+        ui::TFormVantrel form(dtm, time, &webUpdate);
         termination.SetWindow(&form);
-        form.show();
-        QApplication::exec();
+        if (!webUpdate.restartStarted()) {
+            form.show();
+            QApplication::exec();
+        }
     }
     FormDestroy(dtm, paths);
     return 0;
 }
 
-int Vantrel(int argc, char** argv) {
+int Vantrel(int argc, char** argv, const std::optional<QString>& updateHost) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (const auto pid = PidFromArguments(arguments)) WaitForProcess(*pid);
 
     ui::Application app(argc, argv);
     app.setApplicationName("Vantrel");
     try {
-        return StartAndRun(WorkPaths::At(std::filesystem::current_path()));
+        update::Settings updates = update::Settings::Built();
+        if (updateHost) updates.host = *updateHost;
+        return StartAndRun(WorkPaths::At(std::filesystem::current_path()), updates);
     } catch (const std::exception& error) {
         QMessageBox::critical(nullptr, "Vantrel", QString::fromUtf8(error.what()));
         return 1;

@@ -7,6 +7,7 @@
 
 #include "engine/levels.h"
 #include "lang/languages.h"
+#include "update/web_update.h"
 
 namespace vantrel::ui {
 
@@ -24,7 +25,8 @@ QFrame* Bevel(QWidget* parent, const QRect& geometry, QFrame::Shape shape) {
 
 }  // namespace
 
-TFormVantrel::TFormVantrel(TDtM& dtm, TimeSource& time, QWidget* parent)
+TFormVantrel::TFormVantrel(TDtM& dtm, TimeSource& time, update::TWebUpdate* webUpdate,
+                           QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
@@ -53,6 +55,14 @@ TFormVantrel::TFormVantrel(TDtM& dtm, TimeSource& time, QWidget* parent)
     BuildOverlays();
     game_.SetObserver(this);
     grid_->setFocus();
+
+    if (webUpdate == nullptr) {
+        ownWebUpdate_ = std::make_unique<update::TWebUpdate>(update::Settings::Built());
+    }
+    updateCheck_ = new UpdateCheck(*this, dtm.siLangDispatcher,
+                                   webUpdate ? *webUpdate : *ownWebUpdate_);
+    connect(ActionUpdate, &QAction::triggered, this, &TFormVantrel::ActionUpdateExecute);
+    if (webUpdate != nullptr) updateCheck_->AtStart();
 }
 
 TFormVantrel::~TFormVantrel() {

@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "engine/game.h"
@@ -19,6 +20,7 @@
 #include "ui/board_grid.h"
 #include "ui/dtm.h"
 #include "ui/idle_updates.h"
+#include "ui/update_check.h"
 
 namespace vantrel::ui {
 
@@ -28,7 +30,10 @@ QString LevelName(int level);
 class TFormVantrel : public QWidget, private GameObserver {
     Q_OBJECT
 public:
-    TFormVantrel(TDtM& dtm, TimeSource& time, QWidget* parent = nullptr);
+    // With `webUpdate`, whose check started with the loading dialog, creation ends with the
+    // start-up check; without it the window makes its own for the manual check.
+    TFormVantrel(TDtM& dtm, TimeSource& time, update::TWebUpdate* webUpdate = nullptr,
+                 QWidget* parent = nullptr);
     ~TFormVantrel() override;
 
     // The game in progress, for the start-up code and for tests.
@@ -58,6 +63,7 @@ public:
     void ActionRestartUpdate();
     void ActionLevelUpdate(int level);
     void ChronoTimer();
+    void ActionUpdateExecute() { updateCheck_->ActionUpdateExecute(); }
 
     lang::StrList StrList;
     QString sHelp;  // file name of the help document of the current language
@@ -119,6 +125,8 @@ private:
     IdleUpdates updates_;
     BoardGrid* grid_ = nullptr;
     QString txt;  // the digit a number-pad button passes to key entry
+    std::unique_ptr<update::TWebUpdate> ownWebUpdate_;
+    UpdateCheck* updateCheck_ = nullptr;
 };
 
 }  // namespace vantrel::ui
