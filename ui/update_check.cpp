@@ -20,7 +20,7 @@ const QString kUpdateCaption = QStringLiteral("Program update");
 update::Result DownloadWithProgress(QWidget& window, update::TWebUpdate& web) {
     QProgressDialog progress("Downloading the new version ...", "Cancel", 0, 1000, &window);
     progress.setObjectName("downloadProgress");
-    progress.setWindowTitle(kUpdateCaption);
+    progress.setWindowTitle("Downloading the update");
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
     progress.setAutoClose(false);
