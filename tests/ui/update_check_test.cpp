@@ -96,12 +96,16 @@ TEST_F(UpdateCheckTest, EmptyHostShowsTheNoticeWithoutAnyRequest) {
     update::Settings settings = server.SettingsFor(program.path());
     settings.host.clear();
     update::TWebUpdate web(settings);
-    dtm->siLangDispatcher.setActive(lang::kEnglish);
-    ui::TFormVantrel form(*dtm, time);
-    ui::UpdateCheck check(form, dtm->siLangDispatcher, web);
+    web.StartCheck();
     BoxAnswerer ok(QMessageBox::Ok);
-    check.ActionUpdateExecute();
+    ui::TFormVantrel form(*dtm, time, &web);
+    form.show();
+    dtm->siLangDispatcher.setActive(lang::kEnglish);
+    EXPECT_TRUE(ok.seen.empty()) << "the start asks nothing";
+    // sbUpdate's action runs the check.
+    form.findChild<QToolButton*>("sbUpdate")->click();
     ASSERT_EQ(ok.seen.size(), 1u);
+    EXPECT_EQ(ok.seen[0].caption, "INFORMATION");
     EXPECT_EQ(ok.seen[0].text, kNotice[1]);
     EXPECT_TRUE(server.Requests().isEmpty());
 }
