@@ -27,7 +27,9 @@ class StepPage : public QWizardPage {
 public:
     StepPage(const QString& name, const QString& title) {
         setObjectName(name);
-        setTitle(title);
+        // The wizard's font is sized in pixels, which the classic title derives a point size
+        // from that comes out tiny; the title states its own size.
+        setTitle(QString("<span style=\"font-size: 16px\">%1</span>").arg(title.toHtmlEscaped()));
         setLayout(new QVBoxLayout);
         message = Text(this, "message");
     }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Start-up and exit figures (bench/app/startup_exit.sh) while the update check cannot get an
-# answer: the shipped program with its default host, a host that drops every packet, and a
-# server on 127.0.0.1 that accepts the request and never answers. The last two run the update
-# test build of the game (tests/app), which takes its host from VANTREL_TEST_UPDATE_HOST.
+# Start-up and exit figures (bench/app/startup_exit.sh) while the update check gets no answer:
+# the shipped program with its default host, a host that drops every packet, a server on
+# 127.0.0.1 that takes the request and never answers, and for comparison no host at all. All but
+# the first run the update test build (tests/app), whose host comes from VANTREL_TEST_UPDATE_HOST.
 # Usage: bench/app/startup_update.sh [build] [runs]
 set -euo pipefail
 build=${1:-build}
@@ -20,6 +20,9 @@ echo "== shipped program, default host"
 cp -r "$build/dist" "$work/dist"
 rm -rf "$work/dist/&"
 cp "$build/tests/app/vantrel_update_e2e" "$work/dist/vantrel"
+
+echo "== no update host (no request at all), for comparison"
+VANTREL_TEST_UPDATE_HOST= "$here/startup_exit.sh" "$work/dist" "$runs"
 
 echo "== host unreachable (10.255.255.1: every packet dropped)"
 VANTREL_TEST_UPDATE_HOST=10.255.255.1 "$here/startup_exit.sh" "$work/dist" "$runs"
