@@ -57,12 +57,14 @@ std::optional<long> PidFromArguments(const std::vector<std::string>& arguments) 
     return std::nullopt;
 }
 
-void WaitForProcess(long pid) {
+void WaitForProcess(long pid, int wake) {
+    if (pid == ::getpid()) return;  // waiting for ourselves would never end
+    pollfd wakeWatch{wake, POLLIN, 0};
 #ifdef SYS_pidfd_open
     const int fd = static_cast<int>(syscall(SYS_pidfd_open, static_cast<pid_t>(pid), 0));
     if (fd >= 0) {
-        pollfd watch{fd, POLLIN, 0};
-        while (poll(&watch, 1, -1) < 0 && errno == EINTR) {
+        pollfd watch[2] = {{fd, POLLIN, 0}, wakeWatch};
+        while (poll(watch, wake >= 0 ? 2 : 1, -1) < 0 && errno == EINTR) {
         }
         close(fd);
         return;
@@ -70,7 +72,8 @@ void WaitForProcess(long pid) {
     if (errno != ENOSYS) return;  // no such process, or not ours to watch
 #endif
     while (kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (wake >= 0 && poll(&wakeWatch, 1, 100) > 0) return;
+        if (wake < 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
 }
 

@@ -14,7 +14,8 @@ namespace vantrel::app {
 std::optional<long> PidFromArguments(const std::vector<std::string>& arguments);
 
 // Blocks until the process has ended, sleeping meanwhile; returns at once when there is no such
-// process or it cannot be watched.
-void WaitForProcess(long pid);
+// process, it cannot be watched or it is this process itself, and early when `wake` (a
+// descriptor, -1 for none) becomes readable.
+void WaitForProcess(long pid, int wake = -1);
 
 }  // namespace vantrel::app

@@ -1,11 +1,20 @@
 // File work of start-up and exit. Paths are built once at start; the exit uses the same ones
-// even if the current folder changed meanwhile.
+// even if the current folder changed meanwhile. Nothing here follows a link it did not expect:
+// the work folder is checked without following one, and its files are created anew.
 #include "work_folder.h"
 
 #include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include "storage/cipher_file.h"
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
 #include "storage/data_files.h"
 #include "storage/game_db.h"
 
@@ -15,9 +24,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// True when the file is a game database that opens with its tables.
+std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+
+std::string Cause(int error) { return std::strerror(error); }
+
+[[noreturn]] void Refuse(const fs::path& work, const std::string& why) {
+    throw WorkFolderRefused("The game's work folder " + Quoted(work) + " " + why +
+                            ", so the game will not keep your data there.\n\nRemove or rename " +
+                            Quoted(work) + " and start the game again. No file was changed.");
+}
+
+// True when the file is a game database that opens with its tables and passes the check.
 bool IsSoundGameDatabase(const fs::path& file) {
-    if (!fs::is_regular_file(file)) return false;
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::symlink_status(file, ec))) return false;
     try {
         storage::GameDb db(file);
         db.Close();
@@ -27,12 +47,59 @@ bool IsSoundGameDatabase(const fs::path& file) {
     }
 }
 
-void SyncFile(const fs::path& file, bool directory) {
-    const int fd = ::open(file.c_str(), directory ? O_RDONLY | O_DIRECTORY : O_RDWR);
-    if (fd < 0) throw storage::FileError("Cannot open " + file.string() + " to flush it.");
-    const int result = ::fsync(fd);
+// Moves a damaged leftover next to "levels.dll" under a name of its own, never over a file.
+fs::path SetAside(const WorkPaths& paths) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+                             std::chrono::system_clock::now().time_since_epoch())
+                             .count();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = "levels.db.damaged-";
+        name += std::to_string(seconds);
+        if (attempt > 0) name += '-' + std::to_string(attempt);
+        const fs::path target = paths.current / name;
+        if (::renameat2(AT_FDCWD, paths.plainDb.c_str(), AT_FDCWD, target.c_str(),
+                        RENAME_NOREPLACE) == 0) {
+            return target;
+        }
+        if (errno != EEXIST) {
+            throw storage::FileError("cannot move the damaged " + Quoted(paths.plainDb) + ": " +
+                                     Cause(errno));
+        }
+    }
+    throw storage::FileError("cannot move the damaged " + Quoted(paths.plainDb));
+}
+
+// A journal left beside an old database would be rolled into the fresh one.
+void RemoveJournals(const WorkPaths& paths) {
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        const fs::path journal = paths.plainDb.string() + suffix;
+        if (::unlink(journal.c_str()) != 0 && errno != ENOENT) {
+            throw storage::FileError("cannot remove " + Quoted(journal) + ": " + Cause(errno));
+        }
+    }
+}
+
+bool StartsLikeAPdf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    char head[5] = {};
+    in.read(head, sizeof head);
+    return in.gcount() == 5 && std::memcmp(head, "%PDF-", 5) == 0;
+}
+
+// The file that "levels.dll" names: itself, or the end of its link.
+fs::path ProtectedTarget(const fs::path& protectedDb) {
+    std::error_code ec;
+    if (!fs::is_symlink(protectedDb, ec)) return protectedDb;
+    const fs::path target = fs::weakly_canonical(protectedDb, ec);
+    if (ec) throw storage::FileError("cannot follow " + Quoted(protectedDb) + ": " + ec.message());
+    return target;
+}
+
+void SyncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;  // the rename stands; only its durability is left to the system
+    ::fsync(fd);
     ::close(fd);
-    if (result != 0 && !directory) throw storage::FileError("Cannot flush " + file.string() + ".");
 }
 
 }  // namespace
@@ -43,49 +110,111 @@ WorkPaths WorkPaths::At(const fs::path& current) {
 }
 
 void MakeWorkFolder(const WorkPaths& paths) {
-    std::error_code ignored;
-    fs::create_directories(paths.work, ignored);
-    fs::permissions(paths.work, fs::perms::owner_all, fs::perm_options::replace, ignored);
+    if (::mkdir(paths.work.c_str(), 0700) != 0 && errno != EEXIST) {
+        throw storage::FileError("cannot create the work folder " + Quoted(paths.work) + ": " +
+                                 Cause(errno));
+    }
+    struct stat entry {};
+    if (::lstat(paths.work.c_str(), &entry) == 0) {
+        if (S_ISLNK(entry.st_mode)) Refuse(paths.work, "is a link");
+        if (!S_ISDIR(entry.st_mode)) Refuse(paths.work, "is not a folder");
+    }
+    // Opened without following a link, in case one took the folder's place since.
+    const int fd = ::open(paths.work.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ELOOP || errno == ENOTDIR) Refuse(paths.work, "is not a real folder");
+        throw storage::FileError("cannot open the work folder " + Quoted(paths.work) + ": " +
+                                 Cause(errno));
+    }
+    struct stat info {};
+    const bool statted = ::fstat(fd, &info) == 0;
+    const int error = errno;
+    if (statted && info.st_uid == ::geteuid() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0) {
+        ::fchmod(fd, 0700);  // a folder of ours that others may read becomes private
+    }
+    ::close(fd);
+    if (!statted) {
+        throw storage::FileError("cannot read the work folder " + Quoted(paths.work) + ": " +
+                                 Cause(error));
+    }
+    if (info.st_uid != ::geteuid()) Refuse(paths.work, "belongs to another user");
+    if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0) Refuse(paths.work, "can be written by others");
 }
 
-bool PrepareDatabase(const WorkPaths& paths) {
-    if (IsSoundGameDatabase(paths.plainDb)) return false;
+PreparedDatabase PrepareDatabase(const WorkPaths& paths) {
+    PreparedDatabase prepared;
+    if (IsSoundGameDatabase(paths.plainDb)) {
+        prepared.keptLeftover = true;
+        return prepared;
+    }
+    std::error_code ec;
+    const fs::file_status leftover = fs::symlink_status(paths.plainDb, ec);
+    if (fs::is_regular_file(leftover) && fs::file_size(paths.plainDb, ec) > 0) {
+        prepared.setAsideAs = SetAside(paths);
+    }
+    RemoveJournals(paths);
     const storage::DataFile& db = storage::DatabaseFile();
     storage::CipherFile(paths.protectedDb, paths.plainDb, db.password, false);
-    return true;
+    return prepared;
 }
 
 void DecipherHelpDocuments(const WorkPaths& paths,
-                           const std::function<void(std::string_view)>& missing) {
+                           const std::function<bool(std::string_view)>& missing) {
     for (std::size_t i = 1; i < storage::DataFiles().size(); ++i) {
         const storage::DataFile& file = storage::DataFiles()[i];
         const fs::path source = paths.current / storage::Utf8Path(file.protectedName);
-        if (!fs::is_regular_file(source)) {
-            missing(file.protectedName);
-            continue;
+        const fs::path plain = paths.work / storage::Utf8Path(file.plainName);
+        if (fs::is_regular_file(source)) {
+            storage::CipherFile(source, plain, file.password, false);
+            if (StartsLikeAPdf(plain)) continue;
+            ::unlink(plain.c_str());  // a damaged document is as good as a missing one
         }
-        storage::CipherFile(source, paths.work / storage::Utf8Path(file.plainName), file.password,
-                            false);
+        if (!missing(file.protectedName)) return;
     }
 }
 
-void ProtectDatabase(const WorkPaths& paths) {
-    const fs::path temporary = paths.protectedDb.string() + ".new";
+void ProtectDatabase(const WorkPaths& paths, std::span<const std::uint8_t> plain) {
+    const fs::path target = ProtectedTarget(paths.protectedDb);
+    struct stat info {};
+    const mode_t mode = ::stat(target.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0644;
+    // An unpredictable name, created exclusively: a planted file or link is never written.
+    std::string temporary = target.string() + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) {
+        throw storage::FileError("cannot create a temporary file beside " + Quoted(target) + ": " +
+                                 Cause(errno));
+    }
+    bool open = true;
     try {
-        storage::CipherFile(paths.plainDb, temporary, storage::DatabaseFile().password, true);
-        SyncFile(temporary, false);
-        std::error_code error;
-        fs::rename(temporary, paths.protectedDb, error);
-        if (error) {
-            throw storage::FileError("Cannot replace " + paths.protectedDb.string() + ": " +
-                                     error.message());
+        storage::CipherBytesInto(plain, fd, temporary, storage::DatabaseFile().password);
+        if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) {
+            throw storage::FileError("cannot write " + Quoted(temporary) + ": " + Cause(errno));
         }
-        SyncFile(paths.current, true);
+        open = false;
+        if (::close(fd) != 0) {
+            throw storage::FileError("cannot write " + Quoted(temporary) + ": " + Cause(errno));
+        }
+        if (::rename(temporary.c_str(), target.c_str()) != 0) {
+            throw storage::FileError("cannot replace " + Quoted(target) + ": " + Cause(errno));
+        }
     } catch (...) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
+        if (open) ::close(fd);
+        ::unlink(temporary.c_str());
         throw;
     }
+    SyncFolder(target.parent_path());
+}
+
+void ProtectDatabase(const WorkPaths& paths) {
+    std::ifstream in(paths.plainDb, std::ios::binary);
+    if (!in) {
+        throw storage::FileError("cannot open for reading " + Quoted(paths.plainDb) + ": " +
+                                 Cause(errno));
+    }
+    const std::vector<std::uint8_t> plain{std::istreambuf_iterator<char>(in),
+                                          std::istreambuf_iterator<char>()};
+    if (in.bad()) throw storage::FileError("cannot read " + Quoted(paths.plainDb));
+    ProtectDatabase(paths, plain);
 }
 
 void DeleteWorkFolder(const WorkPaths& paths) {

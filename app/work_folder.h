@@ -2,9 +2,13 @@
 // it: protected files next to the program, plain files in the work folder while the game runs.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string_view>
+
+#include "storage/cipher_file.h"
 
 namespace vantrel::app {
 
@@ -17,25 +21,42 @@ struct WorkPaths {
     static WorkPaths At(const std::filesystem::path& current);
 };
 
-// Creates the work folder if needed, private to the user.
+// The work folder exists but is not one the game may write the player's data into.
+class WorkFolderRefused : public storage::FileError {
+public:
+    using storage::FileError::FileError;
+};
+
+// Creates the work folder if needed and makes it private. An existing "&" must be a real folder
+// (not a link) of this user that no one else can write to; otherwise WorkFolderRefused, and no
+// file has been touched. A folder that cannot be made throws storage::FileError with the cause.
 void MakeWorkFolder(const WorkPaths& paths);
 
+struct PreparedDatabase {
+    bool keptLeftover = false;           // a sound database left by a run that did not end
+    std::filesystem::path setAsideAs;    // where a damaged leftover was moved, if there was one
+};
+
 // Deciphers "levels.dll" into the work folder, unless a run that did not end normally left a
-// sound game database there: its progress is newer than the protected file's.
-// Returns false when it kept the leftover.
-bool PrepareDatabase(const WorkPaths& paths);
+// sound game database there (it opens and passes the integrity check): its progress is newer
+// than the protected file's. A damaged leftover is moved next to "levels.dll" first.
+PreparedDatabase PrepareDatabase(const WorkPaths& paths);
 
-// Deciphers the six help documents in their order; `missing` hears the protected name of each
-// one that is not there, and start-up goes on.
+// Deciphers the six help documents in their order. `missing` hears the protected name of each
+// one that is not there or is no PDF once deciphered; it returns false to stop early.
 void DecipherHelpDocuments(const WorkPaths& paths,
-                           const std::function<void(std::string_view)>& missing);
+                           const std::function<bool(std::string_view)>& missing);
 
-// Enciphers the plain database into "levels.dll" through a temporary file in the same folder,
-// flushed and renamed over it, so an interrupted exit never leaves a shortened file. Throws
-// storage::FileError (naming the path) on failure; "levels.dll" then stays as it was.
+// Enciphers the plain database bytes into "levels.dll" through a temporary file of its own
+// name in the same folder, flushed and renamed over it, so an interrupted exit never leaves a
+// shortened file. A "levels.dll" that is a link is written through to its target; its mode is
+// kept. Throws storage::FileError (naming the path); "levels.dll" then stays as it was.
+void ProtectDatabase(const WorkPaths& paths, std::span<const std::uint8_t> plain);
+// The same from the plain database file.
 void ProtectDatabase(const WorkPaths& paths);
 
-// Deletes the work folder with everything in it; failures are silent.
+// Deletes the work folder with everything in it (a link is removed, never followed); failures
+// are silent.
 void DeleteWorkFolder(const WorkPaths& paths);
 
 }  // namespace vantrel::app

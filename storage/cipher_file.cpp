@@ -1,13 +1,16 @@
 // Protected-file cipher on nettle's SHA-1 and RC4, streamed through a 512-byte buffer so that
-// one keystream runs on across the blocks and memory stays flat.
+// one keystream runs on across the blocks and memory stays flat. Files are read and written
+// through plain descriptors so that creation can refuse links.
 #include "storage/cipher_file.h"
 
+#include <fcntl.h>
 #include <nettle/arcfour.h>
 #include <nettle/sha1.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,29 +20,54 @@ namespace {
 
 constexpr std::size_t kBlockSize = 512;
 
-std::string Describe(const char* what, const std::filesystem::path& path) {
+std::string Describe(const char* what, const std::filesystem::path& path, int error) {
     std::string message = std::string(what) + " '" + path.string() + "'";
-    if (errno != 0) message += ": " + std::string(std::strerror(errno));
+    if (error != 0) message += ": " + std::string(std::strerror(error));
     return message;
 }
 
-std::ifstream OpenSource(const std::filesystem::path& source) {
-    errno = 0;
-    std::error_code ec;
-    if (std::filesystem::is_directory(source, ec)) {
-        errno = EISDIR;
-        throw FileError(Describe("cannot open for reading", source));
+// Closes a descriptor when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
     }
-    std::ifstream in(source, std::ios::binary);
-    if (!in) throw FileError(Describe("cannot open for reading", source));
-    return in;
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    // Closes now, so that a failure of close (a late write error) can be reported.
+    int Close() {
+        const int result = ::close(fd_);
+        fd_ = -1;
+        return result;
+    }
+
+private:
+    int fd_;
+};
+
+int OpenSource(const std::filesystem::path& source) {
+    const int fd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw FileError(Describe("cannot open for reading", source, errno));
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const int error = S_ISDIR(info.st_mode) ? EISDIR : errno;
+        ::close(fd);
+        throw FileError(Describe("cannot open for reading", source, error));
+    }
+    return fd;
 }
 
-std::ofstream CreateDestination(const std::filesystem::path& destination) {
-    errno = 0;
-    std::ofstream out(destination, std::ios::binary | std::ios::trunc);
-    if (!out) throw FileError(Describe("cannot create", destination));
-    return out;
+void WriteAll(int fd, const std::uint8_t* data, std::size_t size,
+              const std::filesystem::path& name) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) throw FileError(Describe("cannot write", name, errno));
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
 }
 
 }  // namespace
@@ -62,31 +90,51 @@ Rc4Key KeyFromPassword(std::u16string_view password) {
     return key;
 }
 
+int CreateFileAnew(const std::filesystem::path& file, unsigned mode) {
+    if (::unlink(file.c_str()) != 0 && errno != ENOENT && errno != EISDIR && errno != EPERM) {
+        throw FileError(Describe("cannot create", file, errno));
+    }
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                          static_cast<mode_t>(mode));
+    if (fd < 0) throw FileError(Describe("cannot create", file, errno));
+    return fd;
+}
+
 void CipherFileWithKey(const std::filesystem::path& source,
                        const std::filesystem::path& destination, const Rc4Key& key) {
-    std::ifstream in = OpenSource(source);
-    std::ofstream out = CreateDestination(destination);
+    Descriptor in(OpenSource(source));
+    Descriptor out(CreateFileAnew(destination));
 
     arcfour_ctx rc4;
     arcfour_set_key(&rc4, key.size(), key.data());
     std::array<std::uint8_t, kBlockSize> buffer{};
     for (;;) {
-        errno = 0;
-        in.read(reinterpret_cast<char*>(buffer.data()), buffer.size());
-        const auto n = static_cast<std::size_t>(in.gcount());
-        if (in.bad()) throw FileError(Describe("cannot read", source));
+        const ssize_t n = ::read(in.get(), buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw FileError(Describe("cannot read", source, errno));
         if (n == 0) break;
-        arcfour_crypt(&rc4, n, buffer.data(), buffer.data());
-        out.write(reinterpret_cast<const char*>(buffer.data()), static_cast<std::streamsize>(n));
-        if (!out) throw FileError(Describe("cannot write", destination));
+        arcfour_crypt(&rc4, static_cast<std::size_t>(n), buffer.data(), buffer.data());
+        WriteAll(out.get(), buffer.data(), static_cast<std::size_t>(n), destination);
     }
-    out.close();
-    if (!out) throw FileError(Describe("cannot write", destination));
+    if (out.Close() != 0) throw FileError(Describe("cannot write", destination, errno));
 }
 
 void CipherFile(const std::filesystem::path& source, const std::filesystem::path& destination,
                 std::u16string_view password, [[maybe_unused]] bool encipher) {
     CipherFileWithKey(source, destination, KeyFromPassword(password));
+}
+
+void CipherBytesInto(std::span<const std::uint8_t> bytes, int fd,
+                     const std::filesystem::path& name, std::u16string_view password) {
+    const Rc4Key key = KeyFromPassword(password);
+    arcfour_ctx rc4;
+    arcfour_set_key(&rc4, key.size(), key.data());
+    std::array<std::uint8_t, kBlockSize> buffer{};
+    for (std::size_t at = 0; at < bytes.size(); at += buffer.size()) {
+        const std::size_t n = std::min(buffer.size(), bytes.size() - at);
+        arcfour_crypt(&rc4, n, buffer.data(), bytes.data() + at);
+        WriteAll(fd, buffer.data(), n, name);
+    }
 }
 
 }  // namespace storage

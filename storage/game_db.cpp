@@ -3,6 +3,7 @@
 #include "storage/game_db.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
 #include "storage/time_text.h"
 
@@ -33,6 +34,14 @@ private:
     SQLite::Statement& statement_;
 };
 
+// A page zeroed or torn by a crash can leave the tables readable; only the check finds it.
+void CheckIntegrity(SQLite::Database& db) {
+    SQLite::Statement check(db, "PRAGMA integrity_check(1)");
+    if (!check.executeStep() || check.getColumn(0).getString() != "ok") {
+        throw SQLite::Exception("the integrity check failed");
+    }
+}
+
 // The shipped database keeps the total in SolvedCount; any other game database is counted.
 std::string CountSolvedSql(const SQLite::Database& db) {
     return db.tableExists("SolvedCount") ? "SELECT N FROM SolvedCount"
@@ -44,6 +53,7 @@ std::string CountSolvedSql(const SQLite::Database& db) {
 struct GameDb::Impl {
     explicit Impl(const std::filesystem::path& file)
         : db(file.string(), SQLite::OPEN_READWRITE),
+          checked((CheckIntegrity(db), true)),
           countSolved(db, CountSolvedSql(db)),
           findPuzzle(db,
                      "SELECT PK, Solved = 1, Time FROM Level WHERE Puzzle = ?1 AND Number = ?2 "
@@ -62,6 +72,7 @@ struct GameDb::Impl {
                      "VALUES (?2, ?3, ?4, ?5, ?6, ?7)") {}
 
     SQLite::Database db;
+    bool checked;  // before any statement is prepared on a damaged file
     SQLite::Statement countSolved;
     SQLite::Statement findPuzzle;
     SQLite::Statement updatePuzzle;
@@ -82,6 +93,20 @@ GameDb::GameDb(const std::filesystem::path& file) {
 GameDb::~GameDb() = default;
 
 void GameDb::Close() { impl_.reset(); }
+
+WriteResult GameDb::RolledBack(const std::exception& error) {
+    lastError_ = error.what();
+    return WriteResult::RolledBack;
+}
+
+std::vector<std::uint8_t> GameDb::Snapshot() {
+    sqlite3_int64 size = 0;
+    unsigned char* bytes = sqlite3_serialize(Open().db.getHandle(), "main", &size, 0);
+    if (bytes == nullptr) throw std::runtime_error("cannot read the game database");
+    std::vector<std::uint8_t> copy(bytes, bytes + size);
+    sqlite3_free(bytes);
+    return copy;
+}
 
 GameDb::Impl& GameDb::Open() {
     if (!impl_) throw std::runtime_error("the game database is closed");
@@ -109,7 +134,9 @@ WriteResult GameDb::RecordSolution(std::string_view level, int number,
                                    std::chrono::milliseconds elapsed) {
     try {
         Impl& impl = Open();
-        if (CharacterCount(level) > kPuzzleLength) return WriteResult::RolledBack;
+        if (CharacterCount(level) > kPuzzleLength) {
+            return RolledBack(std::length_error("the level name is too long"));
+        }
         const std::string text = FormatTimeText(elapsed);
         SQLite::Transaction transaction(impl.db);
         Use find(impl.findPuzzle);
@@ -127,7 +154,7 @@ WriteResult GameDb::RecordSolution(std::string_view level, int number,
             bool better = !solved;
             if (solved) {
                 const auto best = ParseTimeText(find->getColumn(2).getString());
-                if (!best) return WriteResult::RolledBack;
+                if (!best) return RolledBack(std::runtime_error("the stored time cannot be read"));
                 better = *best > elapsed;
             }
             if (better) {
@@ -139,8 +166,8 @@ WriteResult GameDb::RecordSolution(std::string_view level, int number,
         }
         transaction.commit();
         return WriteResult::Committed;
-    } catch (const std::exception&) {
-        return WriteResult::RolledBack;
+    } catch (const std::exception& error) {
+        return RolledBack(error);
     }
 }
 
@@ -162,7 +189,7 @@ WriteResult GameDb::StoreSettings(const Settings& settings) {
         Impl& impl = Open();
         if (CharacterCount(settings.level) > kSetsTextLength ||
             CharacterCount(settings.help) > kSetsTextLength) {
-            return WriteResult::RolledBack;
+            return RolledBack(std::length_error("a settings text is too long"));
         }
         SQLite::Transaction transaction(impl.db);
         Use first(impl.readSets);
@@ -178,8 +205,8 @@ WriteResult GameDb::StoreSettings(const Settings& settings) {
         write->exec();
         transaction.commit();
         return WriteResult::Committed;
-    } catch (const std::exception&) {
-        return WriteResult::RolledBack;
+    } catch (const std::exception& error) {
+        return RolledBack(error);
     }
 }
 

@@ -9,11 +9,12 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace storage {
 
-// The file is missing, not a SQLite database, or lacks the tables and columns of a game
-// database (a wrong password deciphers into such a file).
+// The file is missing, not a SQLite database, lacks the tables and columns of a game database
+// (a wrong password deciphers into such a file) or fails SQLite's integrity check.
 class NotAGameDatabase : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -39,7 +40,7 @@ enum class WriteResult { Committed, RolledBack };
 
 class GameDb {
 public:
-    // Opens an existing file; throws NotAGameDatabase when it is none.
+    // Opens an existing file; throws NotAGameDatabase when it is none or is damaged.
     explicit GameDb(const std::filesystem::path& file);
     ~GameDb();
     GameDb(const GameDb&) = delete;
@@ -63,13 +64,22 @@ public:
     // the columns (50 characters) roll back.
     WriteResult StoreSettings(const Settings& settings);
 
+    // Why the last write rolled back, in SQLite's words ("database or disk is full", ...).
+    const std::string& LastError() const { return lastError_; }
+
+    // The whole database as the connection sees it, committed writes included, even when the
+    // file's name has gone meanwhile. Throws std::runtime_error.
+    std::vector<std::uint8_t> Snapshot();
+
     // Disconnects, so the file can be protected; further calls throw.
     void Close();
 
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
+    std::string lastError_;
     Impl& Open();
+    WriteResult RolledBack(const std::exception& error);
 };
 
 }  // namespace storage

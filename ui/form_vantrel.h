@@ -20,6 +20,7 @@
 #include "ui/board_grid.h"
 #include "ui/dtm.h"
 #include "ui/idle_updates.h"
+#include "ui/result_recorder.h"
 #include "ui/update_check.h"
 
 namespace vantrel::ui {
@@ -41,6 +42,8 @@ public:
     BoardGrid* AdvStringGrid() const { return grid_; }
     // The current level: the text of lblLevel.
     QString CurrentLevel() const { return lblLevel->text(); }
+    // Solutions not yet in the database; the exit reports those still left.
+    const ResultRecorder& Results() const { return results_; }
 
     // Board drawing and entry.
     void AdvStringGridDrawCell(QPainter& canvas, int ACol, int ARow, const QRect& Rect,
@@ -117,6 +120,7 @@ private:
 
     TDtM& dtm_;
     Game game_;
+    ResultRecorder results_{dtm_};
     std::array<QIcon, 9> ilGrey;  // candidate marks: image n - 1 shows digit n
     std::array<QIcon, 9> ilBlack;
     std::array<QWidget*, 81> panels_{};   // candidate panels, index c * 9 + r

@@ -49,6 +49,7 @@ void TFormVantrel::AdvStringGridKeyPress(QChar Key) {
     const int r = grid_->Row();
     const int C = c + 1;
     const int R = r + 1;
+    results_.RetryPending();
     if (IsGiven(C, R)) {
         // A given takes no input; touching it also ends hints mode for its panel.
         cbHints->setChecked(false);
@@ -86,15 +87,16 @@ void TFormVantrel::Completion() {
     // The time of day of the elapsed time: whole days are dropped, as the stored text holds them.
     const QString shown = QString::fromStdString(
         ClockText(std::chrono::milliseconds(game_.elapsedtime() % (86400u * 1000u))));
+    // Recorded before the box opens: a crash while it is open must not lose the solve.
+    const bool saved = results_.Record({CurrentLevel(), game_.iNum,
+                                        std::chrono::milliseconds(game_.elapsedtime())});
     ShowMessage(this, StrList[lang::kMsgVantrel],
                 StrList[lang::kMsgCongratulations] + kRowBreak + StrList[lang::kMsgSolvedIn] +
                     kRowBreak + shown,
                 QMessageBox::Information);
-    try {
-        dtm_.FDConnectionLevels().RecordSolution(CurrentLevel().toStdString(), game_.iNum,
-                                                 std::chrono::milliseconds(game_.elapsedtime()));
-    } catch (const std::exception&) {
-        // A failed record is rolled back and stays silent; the game goes on.
+    if (!saved) {
+        ShowMessage(this, StrList[lang::kMsgVantrel], NotSavedYetText(results_),
+                    QMessageBox::Warning);
     }
     lblSolved->setText(StrList[lang::kMsgSolved] + " (" + shown + ")");
 }

@@ -71,6 +71,25 @@ void BM_CipherDatabase(benchmark::State& state) {
 }
 BENCHMARK(BM_CipherDatabase)->Unit(benchmark::kMicrosecond);
 
+// Opening, as start-up does twice (the leftover test and the connection): the integrity check
+// reads every page.
+void BM_OpenGameDb(benchmark::State& state) {
+    Fixture fixture(1000);
+    for (auto _ : state) {
+        storage::GameDb db(fixture.file);
+        benchmark::DoNotOptimize(&db);
+    }
+}
+BENCHMARK(BM_OpenGameDb)->Unit(benchmark::kMicrosecond);
+
+// Taking the database from the open connection and protecting it, as the exit does.
+void BM_SnapshotDatabase(benchmark::State& state) {
+    Fixture fixture(1000);
+    storage::GameDb db(fixture.file);
+    for (auto _ : state) benchmark::DoNotOptimize(db.Snapshot());
+}
+BENCHMARK(BM_SnapshotDatabase)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The built game in a real X window under Xvfb, in a copy of the distribution folder.
-#  1. Start, wait through the loading dialog, solve Easy 1 with mouse and keys, close the
-#     congratulation, then kill the game as a crash would.
-#  2. Start again: the leftover database keeps the solution. Choose puzzle 5, end the game with
-#     SIGTERM, and check that levels.dll holds the new settings and the solution, and "&" is gone.
+#  0. A termination request while start-up waits for a `pid` process ends it at once, normally.
+#  1. Start, wait through the loading dialog, solve Easy 1 with mouse and keys, and kill the game
+#     as a crash would while the congratulation is still open.
+#  2. Start again, naming the game's own process with `pid` (no wait): the leftover database keeps
+#     the solution. Choose puzzle 5, end the game with SIGTERM, and check that levels.dll holds
+#     the new settings and the solution, and "&" is gone.
 # Usage: end_to_end.sh DIST_FOLDER DBCHECK
 set -euo pipefail
 dist=$1
@@ -18,6 +20,18 @@ rm -rf "$work/&"
 cd "$work"
 fail() { echo "end_to_end: $*" >&2; exit 1; }
 
+sleep 60 &
+sleeper=$!
+QT_QPA_PLATFORM=offscreen ./vantrel -pid "$sleeper" &
+early=$!
+sleep 0.3
+kill -TERM "$early"
+status=0
+wait "$early" || status=$?
+kill "$sleeper"
+[ "$status" -eq 0 ] || fail "a termination request during the pid wait ended with $status"
+[ ! -e "&" ] || fail "a start ended during the pid wait made the work folder"
+
 export QT_QPA_PLATFORM=xcb
 xvfb-run -a -s '-screen 0 1280x800x24' bash -euo pipefail -c '
   fail() { echo "end_to_end: $*" >&2; exit 1; }
@@ -31,9 +45,9 @@ xvfb-run -a -s '-screen 0 1280x800x24' bash -euo pipefail -c '
     done
     return 1
   }
-  # Starts the game and waits for its main window; the game runs on as $game.
+  # Starts the game (with the given arguments) and waits for its main window; it runs as $game.
   start() {
-    ./vantrel &
+    bash -c "exec ./vantrel $*" &
     game=$!
     window=$(wait_for "^Vantrel \(" 40) || { kill $game; fail "no main window"; }
     xdotool windowfocus --sync "$window"
@@ -50,19 +64,13 @@ xvfb-run -a -s '-screen 0 1280x800x24' bash -euo pipefail -c '
     cell $((i % 9)) $((i / 9))
     xdotool type "${solution:$i:1}"
   done
-  box=$(wait_for "^Vantrel$" 20) || { kill $game; fail "no congratulation"; }
-  xdotool windowfocus --sync "$box" key Return
-  # The solution is recorded once the box has closed.
-  for _ in $(seq 1 100); do
-    xdotool search --onlyvisible --name "^Vantrel$" >/dev/null 2>&1 || break
-    sleep 0.1
-  done
-  sleep 1
+  wait_for "^Vantrel$" 20 >/dev/null || { kill $game; fail "no congratulation"; }
+  # The solution is recorded before the box opens: a crash now must not lose it.
   kill -KILL $game
   wait $game || true
   [ -e "&/levels.db" ] || fail "a crash should leave the work folder"
 
-  start
+  start "-pid \$\$"
   xdotool mousemove 810 268 click --repeat 3 1
   xdotool type 5
   sleep 1

@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <sys/resource.h>
+
 #include <csignal>
 #include <fstream>
 #include <sstream>
@@ -30,6 +32,7 @@ class Player {
 public:
     std::vector<QString> seen;
     std::function<void(ui::TFormVantrel&)> onWindow = [](ui::TFormVantrel& form) { form.close(); };
+    std::function<void(ui::TaskDialog&)> onTask = [](ui::TaskDialog& task) { task.reject(); };
 
     Player() {
         timer_.setInterval(5);
@@ -41,8 +44,9 @@ private:
     void Poll() {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* task = qobject_cast<ui::TaskDialog*>(modal)) {
+            if (!seen.empty() && seen.back() == "task: " + task->Text()) return;  // answered
             seen.push_back("task: " + task->Text());
-            task->reject();
+            onTask(*task);
         } else if (auto* loading = qobject_cast<ui::LoadingDialog*>(modal)) {
             seen.push_back("loading");
             for (int tick = 0; tick < 11; ++tick) loading->ProgressTick();
@@ -81,6 +85,24 @@ protected:
     static void ChoosePuzzle(ui::TFormVantrel& form, const QString& level, int number) {
         form.lblLevel->setText(level);
         form.LMDSpinEdit->setValue(number);
+    }
+    // Loads Easy 1 and types its solution into every open cell.
+    static void SolveEasy1(ui::TFormVantrel& form) {
+        ChoosePuzzle(form, "Easy", 1);
+        if (form.LMDSpinEdit->value() == 1) form.LMDSpinEditChange();
+        const char* solution =
+            "682953471954716823731284956895167342427398615316425789548632197269871534173549268";
+        for (int row = 0; row < 9; ++row) {
+            for (int col = 0; col < 9; ++col) {
+                if (form.game().board[col + 1][row + 1].Value != 0) continue;
+                form.AdvStringGrid()->SetCurrent(col, row);
+                form.AdvStringGridKeyPress(QChar(solution[row * 9 + col]));
+            }
+        }
+    }
+    int SolvedInLevelsDll() {
+        storage::GameDb db(dist.DecipheredDatabase());
+        return db.CountSolved();
     }
 
     testing::DistFolder dist;
@@ -164,7 +186,7 @@ TEST_F(StartTest, ExitUsesTheFolderStartUpMade) {
     EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
 }
 
-TEST_F(StartTest, FailedProtectionKeepsTheWorkFolder) {
+TEST_F(StartTest, FailedProtectionKeepsTheWorkFolderAndFails) {
     player.onWindow = [&](ui::TFormVantrel& form) {
         ChoosePuzzle(form, "Easy", 3);
         fs::remove(paths.protectedDb);
@@ -172,12 +194,142 @@ TEST_F(StartTest, FailedProtectionKeepsTheWorkFolder) {
         std::ofstream(paths.protectedDb / "keep") << "x";
         form.close();
     };
-    EXPECT_EQ(StartAndRun(paths), 0);
+    EXPECT_EQ(StartAndRun(paths), 1);
     ASSERT_EQ(player.seen.size(), 3u);  // loading, window, the error
     EXPECT_TRUE(player.seen[2].contains("levels.dll"));
     ASSERT_TRUE(fs::exists(paths.plainDb));  // the progress is still there
     storage::GameDb db(paths.plainDb);
     EXPECT_EQ(db.ReadSettings()->index, 3);
+}
+
+TEST_F(StartTest, WorkFolderThatIsALinkIsRefusedAndNothingTouched) {
+    const fs::path elsewhere = paths.current / "elsewhere";
+    fs::create_directory(elsewhere);
+    std::ofstream(elsewhere / "English.pdf") << "the player's own";
+    fs::create_directory_symlink(elsewhere, paths.work);
+    const std::string before = Contents(paths.protectedDb);
+    EXPECT_EQ(StartAndRun(paths), 1);
+    ASSERT_EQ(player.seen.size(), 1u);
+    EXPECT_TRUE(player.seen[0].contains("'" + QString::fromStdString(paths.work.string()) +
+                                        "' is a link"));
+    EXPECT_EQ(Contents(elsewhere / "English.pdf"), "the player's own");
+    EXPECT_EQ(fs::directory_iterator(elsewhere)->path().filename(), "English.pdf");
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()), 1);
+    EXPECT_EQ(Contents(paths.protectedDb), before);
+}
+
+TEST_F(StartTest, FaultyDataFilesEndWithAClearMessageAndLevelsDllUntouched) {
+    struct Case {
+        const char* name;
+        std::function<void(const WorkPaths&)> damage;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"one page of levels.dll zeroed",
+         [this](const WorkPaths& p) {
+             const fs::path plain = dist.DecipheredDatabase();
+             std::fstream file(plain, std::ios::in | std::ios::out | std::ios::binary);
+             file.seekp(30 * 4096);
+             file.write(std::string(4096, '\0').data(), 4096);
+             file.close();
+             storage::CipherFile(plain, p.protectedDb, storage::DatabaseFile().password, true);
+         },
+         "The game database in 'levels.dll' cannot be read"},
+        {"a folder named levels.dll",
+         [](const WorkPaths& p) {
+             fs::remove(p.protectedDb);
+             fs::create_directory(p.protectedDb);
+         },
+         "is not a file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        player.seen.clear();
+        c.damage(paths);
+        const std::string before = fs::is_regular_file(paths.protectedDb)
+                                       ? Contents(paths.protectedDb)
+                                       : std::string("folder");
+        EXPECT_EQ(StartAndRun(paths), 1);
+        ASSERT_FALSE(player.seen.empty());
+        EXPECT_TRUE(player.seen.back().contains(c.message)) << player.seen.back().toStdString();
+        EXPECT_FALSE(player.seen.back().contains("was not founded"));
+        EXPECT_EQ(fs::is_regular_file(paths.protectedDb) ? Contents(paths.protectedDb)
+                                                         : std::string("folder"),
+                  before);
+        fs::remove_all(paths.work);
+    }
+}
+
+TEST_F(StartTest, DamagedLeftoverIsSetAsideWithAMessageAndTheGameGoesOn) {
+    MakeWorkFolder(paths);
+    std::ofstream(paths.plainDb) << std::string(8192, 'x');
+    EXPECT_EQ(StartAndRun(paths), 0);
+    ASSERT_GE(player.seen.size(), 2u);
+    EXPECT_TRUE(player.seen[0].startsWith("box: The game data left in"));
+    EXPECT_TRUE(player.seen[0].contains("is damaged. It was set aside as"));
+    int setAside = 0;
+    for (const auto& entry : fs::directory_iterator(paths.current)) {
+        if (entry.path().filename().string().starts_with("levels.db.damaged-")) {
+            ++setAside;
+            EXPECT_EQ(Contents(entry.path()), std::string(8192, 'x'));
+        }
+    }
+    EXPECT_EQ(setAside, 1);
+    EXPECT_FALSE(fs::exists(paths.work));
+}
+
+TEST_F(StartTest, TerminationDuringTheMissingFileDialogsEndsStartUpNormally) {
+    fs::remove(paths.current / "Eng.dll");
+    fs::remove(paths.current / "Deu.dll");
+    player.onTask = [](ui::TaskDialog&) { std::raise(SIGTERM); };
+    EXPECT_EQ(StartAndRun(paths), 0);
+    EXPECT_EQ(player.seen,
+              (std::vector<QString>{"task: File 'Eng.dll' was not founded on computer."}));
+    EXPECT_FALSE(fs::exists(paths.work));
+    EXPECT_EQ(StoredSettings().index, 1);  // levels.dll was protected again, whole
+}
+
+TEST_F(StartTest, WorkFolderDeletedDuringPlayKeepsTheSolvesOfTheOpenDatabase) {
+    player.onWindow = [&](ui::TFormVantrel& form) {
+        // Outside the player's own tick, so that it can answer the boxes the solve opens.
+        QTimer::singleShot(0, &form, [&] {
+            SolveEasy1(form);
+            fs::remove_all(paths.work);  // as a cleaner would
+            form.close();
+        });
+    };
+    EXPECT_EQ(StartAndRun(paths), 0);
+    EXPECT_EQ(SolvedInLevelsDll(), 1);
+}
+
+// A full disk from the solve to the exit: nothing can be written, and the exit says so.
+TEST_F(StartTest, SolutionThatCannotBeSavedIsReportedAndTheWorkFolderKept) {
+    std::signal(SIGXFSZ, SIG_IGN);  // writes past the limit fail instead of ending the process
+    rlimit unlimited{};
+    ::getrlimit(RLIMIT_FSIZE, &unlimited);
+    player.onWindow = [&](ui::TFormVantrel& form) {
+        QTimer::singleShot(0, &form, [&] {
+            rlimit full = unlimited;
+            full.rlim_cur = 1024;  // less than one journal page
+            ::setrlimit(RLIMIT_FSIZE, &full);
+            SolveEasy1(form);
+            form.close();
+        });
+    };
+    const int status = StartAndRun(paths);
+    ::setrlimit(RLIMIT_FSIZE, &unlimited);
+    EXPECT_EQ(status, 1);
+    std::vector<QString> boxes;
+    for (const QString& seen : player.seen) {
+        if (seen.startsWith("box: ")) boxes.push_back(seen);
+    }
+    ASSERT_EQ(boxes.size(), 4u);
+    EXPECT_TRUE(boxes[0].contains("Congratulations!"));
+    EXPECT_TRUE(boxes[1].startsWith("box: Your solution could not be saved yet: "));
+    EXPECT_TRUE(boxes[2].contains("levels.dll"));  // protecting failed as well
+    EXPECT_TRUE(boxes[3].startsWith("box: These solutions could not be saved: Easy 1 in 00h"));
+    EXPECT_TRUE(fs::exists(paths.plainDb));
+    EXPECT_EQ(SolvedInLevelsDll(), 0);
 }
 
 }  // namespace

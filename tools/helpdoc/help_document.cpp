@@ -1,6 +1,10 @@
 // Help source to PDF: QTextDocument lays the HTML out on A4 pages, we keep
 // headings with their text, and QPdfWriter records the pages with a footer.
+// Pictures stay vector drawings: a raster copy would make each PDF several
+// times larger than its text and fonts together.
 #include "help_document.h"
+
+#include "svg_picture.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -18,14 +22,13 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextFrame>
+#include <QTextObjectInterface>
 #include <QTextTable>
 #include <QUrl>
 
 namespace vantrel::helpdoc {
 namespace {
 
-// SVG sizes are design pixels at 96 dpi; this scale rasterises them at 300 dpi on paper.
-constexpr qreal kPictureScale = 300.0 / 96.0;
 constexpr int kPdfResolution = 1200;
 // Layout units are 96-dpi pixels. A4 is 793.7 x 1122.5; 20 mm margins are 75.6.
 constexpr qreal kLayoutDpi = 96.0;
@@ -45,32 +48,36 @@ bool readUtf8(const QString& path, QString* text, QString* error) {
   return true;
 }
 
-bool renderSvg(const QString& path, QImage* image, QString* error) {
-  QSvgRenderer renderer(path);
-  if (!renderer.isValid() || renderer.defaultSize().isEmpty()) {
-    *error = QStringLiteral("not a usable SVG picture: %1").arg(path);
-    return false;
-  }
-  const QSize size = renderer.defaultSize() * kPictureScale;
-  QImage rendered(size, QImage::Format_ARGB32_Premultiplied);
-  rendered.fill(Qt::transparent);
-  QPainter painter(&rendered);
-  painter.setRenderHint(QPainter::Antialiasing);
-  renderer.render(&painter);
-  painter.end();
-  // The ratio keeps the picture at its design size in the layout.
-  rendered.setDevicePixelRatio(kPictureScale);
-  *image = rendered;
-  return true;
-}
-
-bool addPictures(QTextDocument& doc, const QString& html, const QDir& base, QString* error) {
-  for (const QString& src : referencedPictures(html)) {
-    QImage image;
-    if (!renderSvg(base.filePath(src), &image, error)) {
-      return false;
+// Turns every <img> into an SVG object of the size the image had: design pixels at 96 dpi,
+// times `scale` for the layout's device.
+bool usePicturesAsVectors(QTextDocument& doc, const QDir& base, qreal scale, QString* error) {
+  doc.documentLayout()->registerHandler(SvgPicture::kObjectType, new SvgPicture(&doc));
+  std::vector<std::pair<int, QTextCharFormat>> pictures;
+  for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (!fragment.charFormat().isImageFormat()) {
+        continue;
+      }
+      const QTextImageFormat image = fragment.charFormat().toImageFormat();
+      const QString path = base.filePath(image.name());
+      QSvgRenderer renderer(path);
+      if (!renderer.isValid() || renderer.defaultSize().isEmpty()) {
+        *error = QStringLiteral("not a usable SVG picture: %1").arg(path);
+        return false;
+      }
+      QTextCharFormat object = SvgPicture::Format(path, QSizeF(renderer.defaultSize()) * scale);
+      object.setVerticalAlignment(image.verticalAlignment());
+      for (int i = 0; i < fragment.length(); ++i) {
+        pictures.emplace_back(fragment.position() + i, object);
+      }
     }
-    doc.addResource(QTextDocument::ImageResource, QUrl(src), image);
+  }
+  for (const auto& [position, object] : pictures) {
+    QTextCursor cursor(&doc);
+    cursor.setPosition(position);
+    cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
+    cursor.setCharFormat(object);
   }
   return true;
 }
@@ -215,9 +222,6 @@ bool writeHelpPdf(const HelpSource& source, const QString& pdfPath, QString* err
   doc.setDefaultFont(font);
   doc.setDefaultStyleSheet(style);
   doc.setDocumentMargin(0);
-  if (!addPictures(doc, html, QFileInfo(source.htmlPath).absoluteDir(), error)) {
-    return false;
-  }
   doc.setHtml(html);
 
   QPdfWriter writer(pdfPath);
@@ -226,6 +230,10 @@ bool writeHelpPdf(const HelpSource& source, const QString& pdfPath, QString* err
   // Laying out at the PDF's own resolution keeps text and floating pictures
   // where the page shows them.
   doc.documentLayout()->setPaintDevice(&writer);
+  if (!usePicturesAsVectors(doc, QFileInfo(source.htmlPath).absoluteDir(), deviceScale(writer),
+                            error)) {
+    return false;
+  }
   doc.setPageSize(kBody.size() * deviceScale(writer));
   keepHeadingsAndPicturesWhole(doc);
   writer.setTitle(doc.metaInformation(QTextDocument::DocumentTitle));

@@ -1,6 +1,6 @@
 // Turns one help source (HTML with SVG pictures) into a paginated A4 PDF.
-// Pictures are rasterised at print resolution and handed to the document as
-// resources, so the PDF carries crisp images and needs nothing at run time.
+// Pictures are drawn into the PDF as vector graphics, so they stay crisp at any
+// zoom and the PDF needs nothing at run time.
 #pragma once
 
 #include <QString>

@@ -45,6 +45,20 @@ TEST_P(HelpPdf, OpensWithSeveralPagesInItsLanguage) {
   }
 }
 
+// Pictures are drawn as shapes and text, not as raster images or glyph outlines: the clock
+// of the window picture is text besides the body's mention of it, and the file stays small
+// enough to load at once.
+TEST_P(HelpPdf, PicturesStayVectorsAndTextSoTheFileStaysSmall) {
+  QFile file(path());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path().toStdString();
+  const QByteArray bytes = file.readAll();
+  EXPECT_LE(bytes.size(), 150 * 1024);
+  EXPECT_FALSE(bytes.contains("/Subtype /Image"));
+  QPdfDocument doc;
+  ASSERT_EQ(doc.load(path()), QPdfDocument::Error::None);
+  EXPECT_EQ(allText(doc).count(QStringLiteral("00h 05m 10s")), 2);
+}
+
 // Each document names its own language's words for the game and keeps ñ, ç, ê, ü, ã.
 INSTANTIATE_TEST_SUITE_P(
     Languages, HelpPdf,

@@ -1,0 +1,59 @@
+#!/bin/sh
+# Starts the installed game for the current player. The program runs with the player's own game
+# folder as its current folder: it keeps levels.dll (the progress) and its work folder there.
+# Installed as <prefix>/games/vantrel beside <prefix>/lib/vantrel and <prefix>/share/vantrel.
+set -u
+
+prefix=$(dirname "$(dirname "$(readlink -f "$0")")")
+program=$prefix/lib/vantrel/vantrel
+data=$prefix/share/vantrel
+
+# The message goes to standard error and, on a desktop that has it, into a notice: started from
+# the menu, nobody would see standard error.
+fail() {
+  printf 'vantrel: %s\n' "$1" >&2
+  if command -v notify-send >/dev/null 2>&1; then
+    timeout 5 notify-send --app-name=Vantrel --icon=vantrel "Vantrel cannot start" "$1" \
+      >/dev/null 2>&1 || true
+  fi
+  exit 1
+}
+
+# Relative values are invalid under the XDG rules and ignored, like an empty one.
+case ${XDG_DATA_HOME:-} in
+  /*) data_home=$XDG_DATA_HOME ;;
+  *)
+    [ -n "${HOME:-}" ] || fail "cannot find your home folder for the game folder: HOME is not set."
+    data_home=$HOME/.local/share
+    ;;
+esac
+game=$data_home/vantrel
+
+if ! error=$(mkdir -p -m 0700 "$game" 2>&1) || [ ! -d "$game" ]; then
+  fail "cannot make the game folder $game (${error##*: }). It keeps your progress; check that your home folder can be written."
+fi
+[ -w "$game" ] && [ -x "$game" ] ||
+  fail "cannot write to the game folder $game. It keeps your progress; check its owner and permissions."
+
+# Copies through a temporary name in the same folder, so a file is either whole or absent.
+# $2 is mv's -n (keep what is there) or -f (replace).
+place() {
+  tmp=$game/.$1.new
+  cp "$data/$1" "$tmp" 2>/dev/null && chmod 0600 "$tmp" && mv "$2" "$tmp" "$game/$1" ||
+    fail "cannot copy $data/$1 into the game folder $game."
+  rm -f "$tmp"
+}
+
+# The progress: copied once, never overwritten.
+if [ ! -e "$game/levels.dll" ] && [ ! -L "$game/levels.dll" ]; then
+  place levels.dll -n
+fi
+
+# Help files and the logo follow the installed package, so an upgrade brings new ones.
+for name in Eng.dll Deu.dll Esp.dll Fra.dll Ita.dll Por.dll mylogo.png; do
+  [ -f "$data/$name" ] || continue
+  cmp -s "$data/$name" "$game/$name" || place "$name" -f
+done
+
+cd "$game" || fail "cannot enter the game folder $game."
+exec "$program" "$@"
