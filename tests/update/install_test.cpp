@@ -208,6 +208,22 @@ TEST(Install, FailedDownloadsSayWhyAndInstallNothing) {
     }
 }
 
+TEST(Install, CancelledDownloadInstallsNothing) {
+    ProgramFolder program;
+    UpdateServer server;
+    server.Publish("1.0.0.438", {{"mylogo.png", QByteArray(100000, 'n')}});
+    TWebUpdate web(server.SettingsFor(program.dir.path()));
+    ASSERT_TRUE(web.NewVersionAvailable());
+    server.SetMode("stall-body");
+    // Cancel as soon as the first half of the package has come in.
+    QObject::connect(&web, &TWebUpdate::downloadProgress, &web, &TWebUpdate::CancelDownload);
+    const Downloaded download = Download(web);
+    EXPECT_FALSE(download.ok);
+    EXPECT_TRUE(download.message.contains("cancelled")) << download.message.toStdString();
+    EXPECT_FALSE(web.Verify().ok);
+    EXPECT_EQ(program.Read("mylogo.png"), "old logo");
+}
+
 TEST(Install, ProgramFolderWithoutWriteAccessIsRefused) {
     UpdateServer server;
     server.Publish("1.0.0.438", {{"mylogo.png", "new"}});
