@@ -1,11 +1,11 @@
 // The message table: 22 texts per language that labels, hints and message boxes are composed
-// from. Rows are read at the moment of use, so a text always comes in the active language.
+// from. Rows are read at the moment of use, so a text comes in the language active then.
 #pragma once
 
 #include <QString>
-#include <array>
+#include <QStringList>
 
-#include "lang/dispatcher.h"
+#include "lang/languages.h"
 
 namespace vantrel::lang {
 
@@ -37,18 +37,27 @@ enum Msg : int {
 
 inline constexpr int kMessageRows = 22;
 
+// A window's string list. Its rows hold the language the window's translator last applied; the
+// main window's holds the message table, which a language switch replaces as a whole.
 class StrList {
 public:
-    explicit StrList(const Dispatcher& dispatcher) : dispatcher_(&dispatcher) {}
+    StrList() = default;
+    explicit StrList(QStringList rows) : rows_(std::move(rows)) {}
 
-    // Row `row` in the active language.
-    QString operator[](int row) const { return Text(dispatcher_->active(), row); }
+    // Row `row`; empty for a row the list doesn't have.
+    QString operator[](int row) const { return rows_.value(row); }
+    int count() const { return static_cast<int>(rows_.size()); }
+    // An empty text keeps the row as it is, as a missing translation does.
+    void setRow(int row, const QString& text);
 
-    // Row `row` in the language with this index; empty for a row outside 0..21.
+    // Row `row` of the message table in the language with this index (German outside 1..6);
+    // empty for a row outside 0..21.
     static QString Text(int language, int row);
+    // The whole message table in one language.
+    static QStringList MessageRows(int language);
 
 private:
-    const Dispatcher* dispatcher_;
+    QStringList rows_;
 };
 
 }  // namespace vantrel::lang

@@ -2,6 +2,7 @@
 // with a fixed right edge grows to the left.
 #pragma once
 
+#include <QEvent>
 #include <QLabel>
 
 namespace vantrel::ui {
@@ -19,6 +20,13 @@ public:
     void setText(const QString& text) {
         QLabel::setText(text);
         Place();
+    }
+
+protected:
+    // A new font family changes the width; the anchored edge stays.
+    void changeEvent(QEvent* event) override {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::FontChange) Place();
     }
 
 private:

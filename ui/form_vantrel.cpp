@@ -7,6 +7,7 @@
 
 #include "engine/levels.h"
 #include "lang/languages.h"
+#include "ui/fitting_check_box.h"
 #include "update/web_update.h"
 
 namespace vantrel::ui {
@@ -30,7 +31,7 @@ TFormVantrel::TFormVantrel(TDtM& dtm, TimeSource& time, update::TWebUpdate* webU
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      StrList(dtm.siLangDispatcher),
+      StrList(lang::StrList::MessageRows(lang::kGerman)),
       dtm_(dtm),
       game_(time),
       updates_(this) {
@@ -53,14 +54,16 @@ TFormVantrel::TFormVantrel(TDtM& dtm, TimeSource& time, update::TWebUpdate* webU
     BuildBoardSide();
     BuildRightColumn();
     BuildOverlays();
+    BuildLanguages();
     game_.SetObserver(this);
     grid_->setFocus();
 
     if (webUpdate == nullptr) {
         ownWebUpdate_ = std::make_unique<update::TWebUpdate>(update::Settings::Built());
     }
-    updateCheck_ = new UpdateCheck(*this, dtm.siLangDispatcher,
-                                   webUpdate ? *webUpdate : *ownWebUpdate_);
+    updateCheck_ = new UpdateCheck(*this, StrList,
+                                   webUpdate ? *webUpdate : *ownWebUpdate_,
+                                   [this] { return siLang->FontFamily("WebUpdateWizard"); });
     connect(ActionUpdate, &QAction::triggered, this, &TFormVantrel::ActionUpdateExecute);
     if (webUpdate != nullptr) updateCheck_->AtStart();
 }
@@ -130,11 +133,17 @@ void TFormVantrel::BuildRightColumn() {
     }
 
     ActionChecked = Action("ActionChecked", "show / hide hints", Qt::Key_F2);
+    ActionChecked->setText("Hints");
     ActionChecked->setCheckable(true);
-    cbHints = new QCheckBox("Hints", this);
+    // It may grow up to the about button beside it, so a long translation shows whole.
+    auto* hints = new FittingCheckBox("Hints", QRect(569, 100, 71, 20), 671 - 569, this);
+    cbHints = hints;
     cbHints->setObjectName("cbHints");
-    cbHints->setGeometry(569, 100, 71, 20);
     cbHints->setToolTip(ActionChecked->toolTip());
+    connect(ActionChecked, &QAction::changed, cbHints, [this, hints] {
+        hints->setText(ActionChecked->text());
+        cbHints->setToolTip(ActionChecked->toolTip());
+    });
     cbHints->setFocusPolicy(Qt::NoFocus);
     connect(cbHints, &QCheckBox::toggled, ActionChecked, &QAction::setChecked);
     connect(ActionChecked, &QAction::toggled, cbHints, &QCheckBox::setChecked);

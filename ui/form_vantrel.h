@@ -22,6 +22,7 @@
 #include "ui/idle_updates.h"
 #include "ui/result_recorder.h"
 #include "ui/update_check.h"
+#include "ui/window_translator.h"
 
 namespace vantrel::ui {
 
@@ -68,8 +69,24 @@ public:
     void ChronoTimer();
     void ActionUpdateExecute() { updateCheck_->ActionUpdateExecute(); }
 
+    // Languages: each action sets sHelp and the active language, then recomposes the caption;
+    // each is enabled exactly while its language is not the active one.
+    void ActDeutschExecute() { ActLanguageExecute(1); }
+    void ActEnglishExecute() { ActLanguageExecute(2); }
+    void ActSpanishExecute() { ActLanguageExecute(3); }
+    void ActFrenchExecute() { ActLanguageExecute(4); }
+    void ActItalianExecute() { ActLanguageExecute(5); }
+    void ActPortugueseExecute() { ActLanguageExecute(6); }
+    void ActLanguageExecute(int language);
+    void ActLanguageUpdate(int language);
+    // "Vantrel (" + message row 18 + " " + version text + ")".
+    void ComposeCaption();
+    // The about box, modal; a fresh one each time.
+    void ActionAboutExecute();
+
     lang::StrList StrList;
     QString sHelp;  // file name of the help document of the current language
+    WindowTranslator* siLang = nullptr;  // this window's translator, linked to the dispatcher
 
     // Widgets and actions, found by their object names as well.
     AnchoredLabel* lblLevel = nullptr;
@@ -83,6 +100,7 @@ public:
     QSpinBox* LMDSpinEdit = nullptr;
     std::array<QToolButton*, 10> Number{};
     std::array<QAction*, 4> LevelActions{};  // Easy, Medium, Difficult, Extreme
+    std::array<QAction*, 6> LanguageActions{};  // ActDeutsch .. ActPortuguese, in list order
     QAction* ActionRestart = nullptr;
     QAction* ActionChecked = nullptr;
     QAction* ActionAbout = nullptr;
@@ -108,6 +126,7 @@ private:
     void BuildLevelButtons();
     void BuildNumberPad();
     void BuildOverlays();
+    void BuildLanguages();
     QToolButton* SpeedButton(const QString& name, const QRect& geometry, int glyph,
                              QAction* action);
     QAction* Action(const QString& name, const QString& hint, const QKeySequence& shortcut = {});

@@ -28,7 +28,7 @@ void TFormVantrel::FormShow() {
     PlaceAt(QPoint(settings.left, settings.top));
     game_.iNum = settings.index;
     dtm_.siLangDispatcher.setActive(settings.lang);
-    setWindowTitle("Vantrel (" + StrList[lang::kMsgVersion] + " " + lang::VersionText() + ")");
+    ComposeCaption();
     lblLevel->setText(QString::fromStdString(settings.level));
     sHelp = QString::fromStdString(settings.help);
     lblTotSolved->setText(StrList[lang::kMsgTotalSolved] + " " + QString::number(solved));

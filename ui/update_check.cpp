@@ -48,18 +48,13 @@ update::Result DownloadWithProgress(QWidget& window, update::TWebUpdate& web) {
 
 }  // namespace
 
-QString WizardFontFamily(const QString& current, int language) {
-    if (language == lang::kGerman) return QStringLiteral("Verdana");
-    if (language == lang::kEnglish) return QStringLiteral("Tahoma");
-    return current;
-}
-
-UpdateCheck::UpdateCheck(QWidget& window, lang::Dispatcher& dispatcher, update::TWebUpdate& web)
-    : QObject(&window), window_(window), strList_(dispatcher), web_(web) {
-    wizardFont_ = WizardFontFamily(wizardFont_, dispatcher.active());
-    connect(&dispatcher, &lang::Dispatcher::languageChanged, this,
-            [this](int language) { wizardFont_ = WizardFontFamily(wizardFont_, language); });
-}
+UpdateCheck::UpdateCheck(QWidget& window, const lang::StrList& strList, update::TWebUpdate& web,
+                         std::function<QString()> wizardFont)
+    : QObject(&window),
+      window_(window),
+      strList_(strList),
+      web_(web),
+      wizardFont_(std::move(wizardFont)) {}
 
 bool UpdateCheck::AskUpdate() {
     return AskYesNo(&window_, strList_[lang::kMsgQuestionCaption],
@@ -74,7 +69,7 @@ void UpdateCheck::ActionUpdateExecute() {
         return;
     }
     if (!AskUpdate()) return;
-    WebUpdateWizard wizard(web_, wizardFont_, &window_);
+    WebUpdateWizard wizard(web_, wizardFont_(), &window_);
     if (wizard.Execute(strList_[lang::kMsgUpdateCaption])) Restart();
 }
 

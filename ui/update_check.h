@@ -4,8 +4,8 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
-#include "lang/dispatcher.h"
 #include "lang/strlist.h"
 
 class QWidget;
@@ -16,14 +16,13 @@ class TWebUpdate;
 
 namespace vantrel::ui {
 
-// The wizard's font family after a switch to `language`: "Verdana" in German, "Tahoma" in
-// English, `current` in the other languages.
-QString WizardFontFamily(const QString& current, int language);
-
 class UpdateCheck : public QObject {
     Q_OBJECT
 public:
-    UpdateCheck(QWidget& window, lang::Dispatcher& dispatcher, update::TWebUpdate& web);
+    // `wizardFont` gives the family the window's translation table chose for the wizard.
+    // `strList` is the window's message table, in the language the window shows.
+    UpdateCheck(QWidget& window, const lang::StrList& strList, update::TWebUpdate& web,
+                std::function<QString()> wizardFont);
 
     // sbUpdate: ask now; the question leads to the wizard, no offer to the notice.
     void ActionUpdateExecute();
@@ -33,17 +32,15 @@ public:
     // Download with a progress window, verify, install and offer the restart, without the wizard.
     void DoUpdate();
 
-    QString wizardFont() const { return wizardFont_; }
-
 private:
     bool AskUpdate();
     // Starts the new program and closes the window as a normal exit; says so when it cannot.
     void Restart();
 
     QWidget& window_;
-    lang::StrList strList_;
+    const lang::StrList& strList_;
     update::TWebUpdate& web_;
-    QString wizardFont_ = QStringLiteral("Verdana");
+    std::function<QString()> wizardFont_;
 };
 
 }  // namespace vantrel::ui

@@ -16,16 +16,14 @@ TEST(StrList, EveryRowOfEveryLanguageHasText) {
     }
 }
 
-TEST(StrList, ReadsTheActiveLanguageAtTheMomentOfUse) {
-    Dispatcher dispatcher;
-    const StrList strList(dispatcher);
-    EXPECT_EQ(strList[kMsgFilled], QString::fromUtf8("Gefüllt:"));  // German until told otherwise
-    dispatcher.setActive(kEnglish);
-    EXPECT_EQ(strList[kMsgDeadEnd], "Your move may lead to a dead end.");
-    dispatcher.setActive(7);  // ignored
-    EXPECT_EQ(dispatcher.active(), kEnglish);
-    dispatcher.setActive(0);
-    EXPECT_EQ(strList[kMsgSum], "sum:");
+TEST(StrList, MessageRowsAreWholeLanguages) {
+    const QStringList german = StrList::MessageRows(kGerman);
+    const QStringList english = StrList::MessageRows(kEnglish);
+    ASSERT_EQ(german.size(), kMessageRows);
+    EXPECT_EQ(german[kMsgFilled], QString::fromUtf8("Gef\u00fcllt:"));
+    EXPECT_EQ(english[kMsgDeadEnd], "Your move may lead to a dead end.");
+    EXPECT_EQ(StrList::MessageRows(0), german);  // German outside 1..6
+    EXPECT_EQ(StrList(english)[kMsgSum], "sum:");
 }
 
 TEST(StrList, TextsKeepTheirExactCharacters) {
@@ -59,6 +57,24 @@ TEST(Languages, FixedIndexesAndHelpDocuments) {
 TEST(Version, TextOfTheReleaseVersion) {
     EXPECT_EQ(GetAppVersion(), (std::array<unsigned, 4>{1, 0, 0, 437}));
     EXPECT_EQ(VersionText(), "1.0.0, build 437");
+    const struct {
+        std::array<unsigned, 4> version;
+        const char* text;
+    } cases[] = {{{1, 0, 0, 0}, "1.0.0, build 0"},
+                 {{1, 12, 0, 437}, "1.12.0, build 437"},
+                 {{65535, 10, 200, 65535}, "65535.10.200, build 65535"}};
+    for (const auto& c : cases) EXPECT_EQ(VersionText(c.version), c.text);
+}
+
+TEST(Version, RecordOfThisProgram) {
+    const VersionRecord record = VersionRecord::Current();
+    EXPECT_EQ(record.fileVersion, (std::array<unsigned, 4>{1, 0, 0, 437}));
+    EXPECT_EQ(record.productVersion, (std::array<unsigned, 4>{1, 0, 0, 0}));
+    EXPECT_EQ(record.FileVersion(), "1.0.0.437");
+    EXPECT_EQ(record.strings.value("ProductVersion"), "1.0.0.0");
+    EXPECT_EQ(record.strings.value("FileDescription"), "Vantrel");
+    EXPECT_EQ(record.strings.value("ProductName"), "Vantrel");
+    EXPECT_TRUE(VersionRecord{}.FileVersion().isEmpty());
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <QWizard>
 #include <gtest/gtest.h>
 
-#include "ui/update_check.h"
 #include "update_server.h"
 #include "window_fixture.h"
 
@@ -74,12 +73,11 @@ TEST_F(UpdateCheckTest, ManualCheckShowsTheNoticeOrTheQuestionInTheActiveLanguag
     for (const Case& c : cases) {
         server.Publish(c.version, {{"mylogo.png", "new logo"}});
         update::TWebUpdate web(server.SettingsFor(program.path()));
-        ui::TFormVantrel form(*dtm, time);
-        ui::UpdateCheck check(form, dtm->siLangDispatcher, web);
+        ui::TFormVantrel form(*dtm, time, &web);  // its start-up check has no answer yet
         form.show();  // restores the stored language first
         dtm->siLangDispatcher.setActive(c.language);
         BoxAnswerer no(QMessageBox::No);
-        check.ActionUpdateExecute();
+        form.ActionUpdateExecute();
         ASSERT_EQ(no.seen.size(), 1u) << c.version;
         EXPECT_EQ(no.seen[0].caption, c.caption);
         EXPECT_EQ(no.seen[0].text, c.text);
@@ -139,13 +137,6 @@ TEST_F(UpdateCheckTest, StartUpAsksInGermanWhateverLanguageIsStored) {
     }
 }
 
-TEST(WizardFont, VerdanaInGermanTahomaInEnglishElseUnchanged) {
-    EXPECT_EQ(ui::WizardFontFamily("Tahoma", lang::kGerman), "Verdana");
-    EXPECT_EQ(ui::WizardFontFamily("Verdana", lang::kEnglish), "Tahoma");
-    EXPECT_EQ(ui::WizardFontFamily("Tahoma", 3), "Tahoma");
-    EXPECT_EQ(ui::WizardFontFamily("Verdana", 6), "Verdana");
-}
-
 // Drives the wizard: Next whenever the page is complete; on the last page the restart box is
 // cleared and Finish pressed; on a page that failed, Cancel. Keeps what each page said.
 class WizardDriver {
@@ -197,12 +188,11 @@ private:
 TEST_F(UpdateCheckTest, WizardInstallsTheNewVersionPageByPage) {
     server.Publish("1.0.0.438", {{"mylogo.png", QByteArray(70000, 'n')}});
     update::TWebUpdate web(server.SettingsFor(program.path()));
-    dtm->siLangDispatcher.setActive(lang::kEnglish);
-    ui::TFormVantrel form(*dtm, time);
-    ui::UpdateCheck check(form, dtm->siLangDispatcher, web);
+    ui::TFormVantrel form(*dtm, time, &web);
     form.show();
+    dtm->siLangDispatcher.setActive(lang::kEnglish);
     WizardDriver driver;
-    check.ActionUpdateExecute();
+    form.ActionUpdateExecute();
     EXPECT_TRUE(driver.yesAnswered);
     EXPECT_EQ(driver.caption, "Program update");
     EXPECT_EQ(driver.font.family(), "Tahoma");
@@ -225,12 +215,14 @@ TEST_F(UpdateCheckTest, WizardStopsAtADamagedPackageAndInstallsNothing) {
     data[data.size() - 3] = static_cast<char>(data[data.size() - 3] ^ 0x40);
     server.Write(cab, data);
     update::TWebUpdate web(server.SettingsFor(program.path()));
+    ui::TFormVantrel form(*dtm, time, &web);
+    form.show();
+    // Spanish after German keeps the German font, "Verdana".
     dtm->siLangDispatcher.setActive(lang::kGerman);
-    ui::TFormVantrel form(*dtm, time);
-    ui::UpdateCheck check(form, dtm->siLangDispatcher, web);
+    dtm->siLangDispatcher.setActive(3);
     WizardDriver driver;
-    check.ActionUpdateExecute();
-    EXPECT_EQ(driver.caption, "Programmaktualisierung") << "row 11 in German";
+    form.ActionUpdateExecute();
+    EXPECT_EQ(driver.caption, QString::fromUtf8("Actualización del programa")) << "row 11";
     EXPECT_EQ(driver.font.family(), "Verdana");
     EXPECT_EQ(driver.pages, QStringList({"pageNew", "pageDownload", "pageVerify"}));
     EXPECT_TRUE(driver.messages.value(2).contains("does not match its signed checksum"))

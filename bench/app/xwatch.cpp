@@ -1,0 +1,273 @@
+// xwatch: times a program's windows by the X server's own events, so the measurement costs the
+// program nothing. It listens on the root window before it starts the program, then timestamps
+// each top-level map and unmap and each window's first damage (its first paint) as they arrive.
+// With --keys it also sends keys through XTest and times each one to the damage of a cell.
+//
+//   xwatch [--dialog TITLE] --main TITLE [--keys N --cell X,Y --key A --key B] -- PROGRAM ARGS...
+//
+// Prints "name value" lines in milliseconds (and kB for memory), then ends the program with
+// SIGTERM.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+Clock::time_point g_start;
+
+double Ms(Clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(t - g_start).count();
+}
+
+struct Options {
+    std::string dialog;
+    std::string main;
+    int keys = 0;
+    int cellX = 0, cellY = 0;  // a point inside the cell, relative to the window
+    std::vector<std::string> keyNames;
+    std::vector<char*> command;
+};
+
+Options Parse(int argc, char** argv) {
+    Options o;
+    int i = 1;
+    for (; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
+        const std::string arg = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : "";
+        if (arg == "--dialog") o.dialog = value, ++i;
+        else if (arg == "--main") o.main = value, ++i;
+        else if (arg == "--keys") o.keys = std::atoi(value), ++i;
+        else if (arg == "--cell") std::sscanf(value, "%d,%d", &o.cellX, &o.cellY), ++i;
+        else if (arg == "--key") o.keyNames.emplace_back(value), ++i;
+    }
+    for (++i; i < argc; ++i) o.command.push_back(argv[i]);
+    o.command.push_back(nullptr);
+    if (o.main.empty() || o.command.size() < 2) {
+        std::fprintf(stderr, "usage: xwatch [--dialog T] --main T [--keys N --cell X,Y --key K...] -- PROGRAM...\n");
+        std::exit(2);
+    }
+    return o;
+}
+
+std::string Title(Display* display, Window window) {
+    Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    std::string title;
+    if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &count,
+                           &after, &data) == Success && data) {
+        title.assign(reinterpret_cast<char*>(data), count);
+        XFree(data);
+    }
+    if (title.empty()) {
+        char* name = nullptr;
+        if (XFetchName(display, window, &name) && name) {
+            title = name;
+            XFree(name);
+        }
+    }
+    return title;
+}
+
+bool StartsWith(const std::string& text, const std::string& prefix) {
+    return !prefix.empty() && text.compare(0, prefix.size(), prefix) == 0;
+}
+
+long StatusKb(pid_t pid, const char* field) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::strlen(field) + 1);
+    }
+    return -1;
+}
+
+class Watch {
+public:
+    explicit Watch(const Options& options) : o_(options) {
+        display_ = XOpenDisplay(nullptr);
+        if (!display_) {
+            std::fprintf(stderr, "xwatch: no X display\n");
+            std::exit(2);
+        }
+        int error;
+        if (!XDamageQueryExtension(display_, &damageEvent_, &error)) {
+            std::fprintf(stderr, "xwatch: no DAMAGE extension\n");
+            std::exit(2);
+        }
+        XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
+        XSync(display_, False);
+    }
+
+    int Run() {
+        g_start = Clock::now();
+        child_ = fork();
+        if (child_ == 0) {
+            execvp(o_.command[0], o_.command.data());
+            _exit(127);
+        }
+        if (!WaitUntil([&] { return mainPainted_ > 0; }, 120000)) return Fail("no main window paint");
+        const double dialogPart = o_.dialog.empty() ? 0 : dialogMapped_;
+        const double windowPart = mainPainted_ - (o_.dialog.empty() ? 0 : dialogUnmapped_);
+        std::printf("dialog_mapped %.1f\n", dialogMapped_);
+        std::printf("dialog_unmapped %.1f\n", dialogUnmapped_);
+        std::printf("main_mapped %.1f\n", mainMapped_);
+        std::printf("main_first_paint %.1f\n", mainPainted_);
+        std::printf("dialog_to_main_mapped %.1f\n", mainMapped_ - dialogUnmapped_);
+        std::printf("own_work_to_map %.1f\n", dialogPart + mainMapped_ - (o_.dialog.empty() ? 0 : dialogUnmapped_));
+        std::printf("own_work_to_paint %.1f\n", dialogPart + windowPart);
+        WaitUntil([] { return false; }, 500);
+        std::printf("rss_kb %ld\n", StatusKb(child_, "VmRSS:"));
+        std::printf("hwm_kb %ld\n", StatusKb(child_, "VmHWM:"));
+        if (o_.keys > 0) Keys();
+        kill(child_, SIGTERM);
+        int status = 0;
+        waitpid(child_, &status, 0);
+        return 0;
+    }
+
+private:
+    // Handles events until done() or the time is up; false on time-out.
+    template <class Done>
+    bool WaitUntil(Done done, int timeoutMs) {
+        const auto until = Clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (!done()) {
+            while (XPending(display_)) Handle();
+            if (done()) break;
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+            if (left <= 0) return false;
+            pollfd fd{ConnectionNumber(display_), POLLIN, 0};
+            poll(&fd, 1, static_cast<int>(std::min<long long>(left, 50)));
+            if (XPending(display_) == 0 && fd.revents) XSync(display_, False);
+        }
+        return true;
+    }
+
+    void Handle() {
+        XEvent event;
+        XNextEvent(display_, &event);
+        const double now = Ms(Clock::now());
+        if (event.type == MapNotify) {
+            const Window w = event.xmap.window;
+            const std::string title = Title(display_, w);
+            if (!o_.dialog.empty() && dialog_ == 0 && StartsWith(title, o_.dialog)) {
+                dialog_ = w;
+                dialogMapped_ = now;
+            } else if (main_ == 0 && StartsWith(title, o_.main)) {
+                main_ = w;
+                mainMapped_ = now;
+                XDamageCreate(display_, w, XDamageReportRawRectangles);
+                mapSample_ = Sample();
+            }
+        } else if (event.type == UnmapNotify) {
+            if (event.xunmap.window == dialog_ && dialogUnmapped_ == 0) dialogUnmapped_ = now;
+        } else if (event.type == damageEvent_ + XDamageNotify) {
+            const auto* d = reinterpret_cast<XDamageNotifyEvent*>(&event);
+            if (d->drawable != main_) return;
+            // Mapping itself raises a damage while the window still shows what lay beneath;
+            // the first paint is the first damage after which its pixels differ from those.
+            if (mainPainted_ == 0 && Sample() != mapSample_) mainPainted_ = now;
+            if (Contains(d->area, o_.cellX, o_.cellY)) {
+                cellDamageAt_ = now;
+                ++cellDamageCount_;
+            }
+        }
+    }
+
+    void Keys() {
+        XSetInputFocus(display_, main_, RevertToParent, CurrentTime);
+        int x = 0, y = 0;
+        Window child;
+        XTranslateCoordinates(display_, main_, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+        XTestFakeMotionEvent(display_, -1, x + o_.cellX, y + o_.cellY, CurrentTime);
+        XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+        XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+        XFlush(display_);
+        WaitUntil([] { return false; }, 300);
+        std::vector<double> times;
+        for (int i = 0; i < o_.keys; ++i) {
+            const std::string& name = o_.keyNames[static_cast<std::size_t>(i) % o_.keyNames.size()];
+            const KeyCode code = XKeysymToKeycode(display_, XStringToKeysym(name.c_str()));
+            WaitUntil([] { return false; }, 30);  // let earlier paints settle
+            const int before = cellDamageCount_;
+            const double sent = Ms(Clock::now());
+            XTestFakeKeyEvent(display_, code, True, CurrentTime);
+            XTestFakeKeyEvent(display_, code, False, CurrentTime);
+            XFlush(display_);
+            if (WaitUntil([&] { return cellDamageCount_ > before; }, 2000)) {
+                times.push_back(cellDamageAt_ - sent);
+            }
+        }
+        std::sort(times.begin(), times.end());
+        if (times.empty()) {
+            std::printf("key_to_repaint_median none\n");
+            return;
+        }
+        std::printf("key_to_repaint_median %.2f\n", times[times.size() / 2]);
+        std::printf("key_to_repaint_min %.2f\n", times.front());
+        std::printf("key_to_repaint_max %.2f\n", times.back());
+        std::printf("key_to_repaint_count %zu\n", times.size());
+    }
+
+    // A coarse sample of the window's pixels.
+    std::vector<unsigned long> Sample() {
+        XWindowAttributes attributes;
+        XGetWindowAttributes(display_, main_, &attributes);
+        std::vector<unsigned long> pixels;
+        XImage* image = XGetImage(display_, main_, 0, 0, attributes.width, attributes.height,
+                                  AllPlanes, ZPixmap);
+        if (!image) return pixels;
+        for (int y = 0; y < attributes.height; y += 16)
+            for (int x = 0; x < attributes.width; x += 16) pixels.push_back(XGetPixel(image, x, y));
+        XDestroyImage(image);
+        return pixels;
+    }
+
+    static bool Contains(const XRectangle& area, int x, int y) {
+        return area.x <= x && x < area.x + area.width && area.y <= y && y < area.y + area.height;
+    }
+
+    int Fail(const char* what) {
+        std::fprintf(stderr, "xwatch: %s\n", what);
+        if (child_ > 0) {
+            kill(child_, SIGTERM);
+            waitpid(child_, nullptr, 0);
+        }
+        return 1;
+    }
+
+    const Options& o_;
+    Display* display_ = nullptr;
+    int damageEvent_ = 0;
+    pid_t child_ = -1;
+    Window dialog_ = 0, main_ = 0;
+    double dialogMapped_ = 0, dialogUnmapped_ = 0, mainMapped_ = 0, mainPainted_ = 0;
+    std::vector<unsigned long> mapSample_;
+    double cellDamageAt_ = 0;
+    int cellDamageCount_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Options options = Parse(argc, argv);
+    return Watch(options).Run();
+}

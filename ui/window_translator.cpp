@@ -1,0 +1,159 @@
+// Objects are looked up once, when the window links; a switch then only sets properties. Fonts
+// change the family alone and only when it differs, so a switch between two languages that name
+// no font costs nothing, and sizes and weights stay as the window set them.
+#include "window_translator.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRegularExpression>
+
+#include "ui/anchored_label.h"
+
+namespace vantrel::ui {
+
+namespace {
+
+using lang::Section;
+
+void SetCaption(QObject* object, const QString& text) {
+    if (auto* action = qobject_cast<QAction*>(object)) {
+        action->setText(text);
+    } else if (auto* anchored = dynamic_cast<AnchoredLabel*>(object)) {
+        anchored->setText(text);  // keeps its anchored edge
+    } else if (auto* label = qobject_cast<QLabel*>(object)) {
+        label->setText(text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(object)) {
+        button->setText(text);
+    } else if (auto* group = qobject_cast<QGroupBox*>(object)) {
+        group->setTitle(text);
+    } else if (auto* widget = qobject_cast<QWidget*>(object); widget && widget->isWindow()) {
+        widget->setWindowTitle(text);
+    }
+}
+
+void SetHint(QObject* object, const QString& text) {
+    if (auto* action = qobject_cast<QAction*>(object)) {
+        action->setToolTip(text);
+    } else if (auto* widget = qobject_cast<QWidget*>(object)) {
+        widget->setToolTip(text);
+    }
+}
+
+void SetFontFamily(QObject* object, const QString& family) {
+    if (auto* widget = qobject_cast<QWidget*>(object)) {
+        if (widget->font().family() == family) return;
+        QFont font = widget->font();
+        font.setFamily(family);
+        widget->setFont(font);
+    } else if (auto* action = qobject_cast<QAction*>(object)) {
+        if (action->font().family() == family) return;
+        QFont font = action->font();
+        font.setFamily(family);
+        action->setFont(font);
+    }
+}
+
+}  // namespace
+
+WindowTranslator::WindowTranslator(QWidget* window, lang::Dispatcher& dispatcher,
+                                   const QStringList& tables)
+    : QObject(window), window_(window), dispatcher_(&dispatcher) {
+    setObjectName("siLang");
+    for (const QString& name : tables) tables_.push_back(&lang::TranslationTable::Get(name));
+    connect(&dispatcher, &lang::Dispatcher::destroying, this, [this] { dispatcher_ = nullptr; });
+}
+
+WindowTranslator::~WindowTranslator() {
+    if (dispatcher_ != nullptr) dispatcher_->Unlink(this);
+}
+
+void WindowTranslator::BindList(const QString& name, lang::StrList& list) {
+    lists_[name] = [&list](int row, const QString& text) { list.setRow(row, text); };
+}
+
+void WindowTranslator::BindList(const QString& name,
+                                std::function<void(int row, const QString& text)> apply) {
+    lists_[name] = std::move(apply);
+}
+
+QList<QPointer<QObject>> WindowTranslator::Resolve(const lang::TranslationEntry& entry) const {
+    QList<QPointer<QObject>> objects;
+    if (window_ == nullptr) return objects;
+    if (entry.key == window_->objectName()) {
+        objects.append(window_.data());
+    } else if (entry.key.contains('*') || entry.key.contains('?')) {
+        const QRegularExpression pattern(QRegularExpression::wildcardToRegularExpression(
+            entry.key, QRegularExpression::UnanchoredWildcardConversion));
+        const QRegularExpression whole(QRegularExpression::anchoredPattern(pattern.pattern()));
+        for (QObject* object : window_->findChildren<QObject*>(whole)) objects.append(object);
+    } else if (QObject* object = window_->findChild<QObject*>(entry.key)) {
+        objects.append(object);
+    }
+    return objects;
+}
+
+void WindowTranslator::Link() {
+    if (linked_) return;
+    linked_ = true;
+    for (const lang::TranslationTable* table : tables_) {
+        for (const lang::TranslationEntry& entry : table->entries()) {
+            if (entry.section == Section::List) {
+                targets_.push_back({&entry, {}});
+                continue;
+            }
+            Target target{&entry, Resolve(entry)};
+            if (target.objects.isEmpty()) {
+                if (entry.section == Section::Font)
+                    pendingFonts_[entry.key] = entry.Cell(lang::kGerman);
+                continue;
+            }
+            targets_.push_back(std::move(target));
+        }
+    }
+    if (dispatcher_ != nullptr) dispatcher_->Link(this);
+}
+
+QString WindowTranslator::FontFamily(const QString& key) const {
+    const auto it = pendingFonts_.find(key);
+    return it == pendingFonts_.end() ? QString() : it->second;
+}
+
+void WindowTranslator::Translate(int language) {
+    for (const Target& target : targets_) {
+        const lang::TranslationEntry& entry = *target.entry;
+        const QString cell = entry.Cell(language);
+        if (cell.isEmpty()) continue;
+        if (entry.section == Section::List) {
+            const auto list = lists_.find(entry.key);
+            if (list != lists_.end()) list->second(entry.row, cell);
+            continue;
+        }
+        for (QObject* object : target.objects) {
+            if (object == nullptr) continue;
+            switch (entry.section) {
+                case Section::Caption:
+                    SetCaption(object, cell);
+                    break;
+                case Section::Hint:
+                    SetHint(object, cell);
+                    break;
+                case Section::Font:
+                    SetFontFamily(object, cell);
+                    break;
+                case Section::List:
+                    break;
+            }
+        }
+    }
+    for (auto& [key, family] : pendingFonts_) {
+        const lang::TranslationEntry* entry = nullptr;
+        for (const lang::TranslationTable* table : tables_) {
+            if ((entry = table->Find(Section::Font, key)) != nullptr) break;
+        }
+        if (entry != nullptr && !entry->Cell(language).isEmpty()) family = entry->Cell(language);
+    }
+}
+
+}  // namespace vantrel::ui
