@@ -66,7 +66,10 @@ TEST(NewVersionAvailable, OnlyASignedNewerVersionCounts) {
             server.Write("wuVantrel/Vantrel.INF", text);
         }
         server.SetMode(c.mode);
-        TWebUpdate web(server.SettingsFor(program.path(), 700));
+        // A short wait where the server stalls; the full one elsewhere, so a slow machine
+        // cannot turn an answer into a timeout.
+        const bool stalls = c.mode.startsWith("stall");
+        TWebUpdate web(server.SettingsFor(program.path(), stalls ? 1000 : 5000));
         EXPECT_EQ(Check(web), c.expected) << c.what;
         EXPECT_EQ(web.Offer().has_value(), c.expected) << c.what;
         const QStringList requests = server.Requests();

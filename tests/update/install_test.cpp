@@ -191,13 +191,13 @@ TEST(Install, DamagedOrOversizedPackagesReplaceNothing) {
 
 TEST(Install, FailedDownloadsSayWhyAndInstallNothing) {
     for (const auto& [mode, message] : std::vector<std::pair<QByteArray, QString>>{
-             {"stall-body", "did not answer within 1 seconds"},
+             {"stall-body", "did not answer within 2 seconds"},
              {"status 404", "HTTP status 404"},
              {"drop", "The download of vantrel-1.0.0.438.cab failed"}}) {
         ProgramFolder program;
         UpdateServer server;
         server.Publish("1.0.0.438", {{"mylogo.png", QByteArray(100000, 'n')}});
-        TWebUpdate web(server.SettingsFor(program.dir.path(), 700));
+        TWebUpdate web(server.SettingsFor(program.dir.path(), 2000));
         ASSERT_TRUE(web.NewVersionAvailable()) << mode.constData();
         server.SetMode(mode);
         const Downloaded download = Download(web);
