@@ -1,4 +1,5 @@
-// Glyphs and cursors are drawn from SVG once, when the data module is created.
+// Glyphs are drawn from SVG when first painted, at the sizes painted; cursors when first asked
+// for.
 #include "dtm.h"
 
 #include <QGuiApplication>
@@ -8,6 +9,7 @@
 #include <stdexcept>
 
 #include "ui/loading_dialog.h"
+#include "ui/svg_icon.h"
 
 namespace vantrel::ui {
 
@@ -88,13 +90,7 @@ TDtM::TDtM(QObject* parent) : QObject(parent) {
     setObjectName("DtM");
     for (int i = 0; i < kGlyphCount; ++i) {
         const QString file = QString(":/glyphs/%1.svg").arg(QString::fromUtf8(kGlyphItems[i].name));
-        const QSize size(kGlyphItems[i].size, kGlyphItems[i].size);
-        glyphs_[i].addPixmap(RenderSvg(file, size, 1.0));
-        glyphs_[i].addPixmap(RenderSvg(file, size, 2.0));
-    }
-    for (int i = 0; i < 3; ++i) {
-        const QString file = QString(":/cursors/%1.svg").arg(kCursors[i].file);
-        cursors_[i] = QCursor(RenderSvg(file, QSize(32, 32)), kCursors[i].hotX, kCursors[i].hotY);
+        glyphs_[i] = SvgIcon(file, QSize(kGlyphItems[i].size, kGlyphItems[i].size));
     }
 }
 
@@ -109,7 +105,13 @@ const char* TDtM::GlyphName(int index) {
 }
 
 const QCursor& TDtM::Cursor(int number) const {
-    return cursors_.at(static_cast<std::size_t>(number - 1));
+    const auto index = static_cast<std::size_t>(number - 1);
+    std::optional<QCursor>& cursor = cursors_.at(index);
+    if (!cursor) {
+        const QString file = QString(":/cursors/%1.svg").arg(kCursors[index].file);
+        cursor.emplace(RenderSvg(file, QSize(32, 32)), kCursors[index].hotX, kCursors[index].hotY);
+    }
+    return *cursor;
 }
 
 }  // namespace vantrel::ui

@@ -8,6 +8,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "lang/dispatcher.h"
 #include "storage/game_db.h"
@@ -49,7 +50,7 @@ public:
 private:
     std::unique_ptr<storage::GameDb> db_;
     std::array<QIcon, kGlyphCount> glyphs_;
-    std::array<QCursor, 3> cursors_;
+    mutable std::array<std::optional<QCursor>, 3> cursors_;  // made when first asked for
 };
 
 // A picture from the program's SVG artwork at its own size, crisp on high-density screens.

@@ -3,11 +3,13 @@
 // restart, clock, action updates).
 #include "form_vantrel.h"
 
+#include <QDir>
 #include <QLabel>
 
 #include "engine/levels.h"
 #include "lang/languages.h"
 #include "ui/fitting_check_box.h"
+#include "ui/view_pdf.h"
 #include "update/web_update.h"
 
 namespace vantrel::ui {
@@ -150,6 +152,8 @@ void TFormVantrel::BuildRightColumn() {
 
     ActionAbout = Action("ActionAbout", "about the program...");
     ActionHelp = Action("ActionHelp", "PDF file", Qt::Key_F1);
+    workFolder = QDir::current().absoluteFilePath("&");
+    connect(ActionHelp, &QAction::triggered, this, &TFormVantrel::ActionHelpExecute);
     ActionRestart = Action("ActionRestart", "restart the puzzle", Qt::Key_F3);
     ActionUpdate = Action("ActionUpdate", "search for updates");
     connect(ActionRestart, &QAction::triggered, this, &TFormVantrel::ActionRestartExecute);
@@ -269,6 +273,10 @@ void TFormVantrel::BuildOverlays() {
             markers_[c * 9 + r] = marker;
         }
     }
+}
+
+void TFormVantrel::ActionHelpExecute() {
+    ShowHelpViewer(dtm_, QDir(workFolder).filePath(sHelp), this);
 }
 
 }  // namespace vantrel::ui

@@ -83,9 +83,12 @@ public:
     void ComposeCaption();
     // The about box, modal; a fresh one each time.
     void ActionAboutExecute();
+    // The help viewer on the active language's document, modal; a fresh one each time.
+    void ActionHelpExecute();
 
     lang::StrList StrList;
     QString sHelp;  // file name of the help document of the current language
+    QString workFolder;  // the work folder "&" of the start, where the help documents are
     WindowTranslator* siLang = nullptr;  // this window's translator, linked to the dispatcher
 
     // Widgets and actions, found by their object names as well.

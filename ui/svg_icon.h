@@ -1,0 +1,15 @@
+// An icon drawn from an SVG picture only when a size of it is first asked for, and kept per
+// size: the window's glyphs cost nothing until they are painted, and only at the sizes painted.
+#pragma once
+
+#include <QIcon>
+#include <QSize>
+#include <QString>
+
+namespace vantrel::ui {
+
+// `designSize` is the largest size the icon gives, as a pixmap of that size would; smaller
+// requests scale it down. The disabled mode is the style's greyed picture of the normal one.
+QIcon SvgIcon(const QString& resource, const QSize& designSize);
+
+}  // namespace vantrel::ui
