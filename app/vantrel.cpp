@@ -6,6 +6,7 @@
 #include "vantrel.h"
 
 #include <QMessageBox>
+#include <QTimer>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -92,7 +93,7 @@ bool PrepareDataFiles(const WorkPaths& paths, const Termination& termination) {
     return true;
 }
 
-int Run(const WorkPaths& paths, Termination& termination) {
+int Run(const WorkPaths& paths, Termination& termination, const update::Settings& updates) {
     const InstanceLock lock(paths.current);
     if (!lock.acquired()) {
         Tell(QMessageBox::Information, "Vantrel is already running in this folder.");
@@ -102,6 +103,10 @@ int Run(const WorkPaths& paths, Termination& termination) {
     MakeWorkFolder(paths);
     if (!PrepareDataFiles(paths, termination)) return termination.requested() ? 0 : 1;
 
+    // The update request goes out once the loading dialog shows, so its answer is ready when
+    // the window asks and costs the start nothing.
+    update::TWebUpdate webUpdate(updates);
+    QTimer::singleShot(0, &webUpdate, &update::TWebUpdate::StartCheck);
     ui::TDtM dtm;
     if (!termination.requested()) {
         try {
@@ -118,12 +123,14 @@ int Run(const WorkPaths& paths, Termination& termination) {
     QString unsaved;
     if (!termination.requested()) {
         SystemTimeSource time;
-        ui::TFormVantrel form(dtm, time);
+        ui::TFormVantrel form(dtm, time, &webUpdate);
         termination.SetWindow(&form);
-        form.show();
-        QApplication::exec();
-        if (form.Results().HasPending()) {
-            unsaved = ui::NotSavedAtExitText(form.Results(), Path(paths.work));
+        if (!webUpdate.restartStarted()) {
+            form.show();
+            QApplication::exec();
+            if (form.Results().HasPending()) {
+                unsaved = ui::NotSavedAtExitText(form.Results(), Path(paths.work));
+            }
         }
     }
     return FormDestroy(dtm, paths, unsaved) ? 0 : 1;
@@ -132,16 +139,20 @@ int Run(const WorkPaths& paths, Termination& termination) {
 }  // namespace
 
 int StartAndRun(const WorkPaths& paths) {
+    return StartAndRun(paths, update::Settings::Built());
+}
+
+int StartAndRun(const WorkPaths& paths, const update::Settings& updates) {
     Termination termination;
     try {
-        return Run(paths, termination);
+        return Run(paths, termination, updates);
     } catch (const std::exception& error) {
         Tell(QMessageBox::Critical, QString::fromUtf8(error.what()));
         return 1;
     }
 }
 
-int Vantrel(int argc, char** argv) {
+int Vantrel(int argc, char** argv, const std::optional<QString>& updateHost) {
     Termination::Install();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (const auto pid = PidFromArguments(arguments)) {
@@ -151,7 +162,9 @@ int Vantrel(int argc, char** argv) {
 
     ui::Application app(argc, argv);
     app.setApplicationName("Vantrel");
-    return StartAndRun(WorkPaths::At(fs::current_path()));
+    update::Settings updates = update::Settings::Built();
+    if (updateHost) updates.host = *updateHost;
+    return StartAndRun(WorkPaths::At(fs::current_path()), updates);
 }
 
 }  // namespace vantrel::app

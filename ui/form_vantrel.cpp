@@ -11,6 +11,7 @@
 #include "ui/fitting_check_box.h"
 #include "ui/puzzle_number_box.h"
 #include "ui/view_pdf.h"
+#include "update/web_update.h"
 
 namespace vantrel::ui {
 
@@ -25,7 +26,8 @@ QFrame* Bevel(QWidget* parent, const QRect& geometry, QFrame::Shape shape) {
 
 }  // namespace
 
-TFormVantrel::TFormVantrel(TDtM& dtm, TimeSource& time, QWidget* parent)
+TFormVantrel::TFormVantrel(TDtM& dtm, TimeSource& time, update::TWebUpdate* webUpdate,
+                           QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
@@ -55,6 +57,15 @@ TFormVantrel::TFormVantrel(TDtM& dtm, TimeSource& time, QWidget* parent)
     BuildLanguages();
     game_.SetObserver(this);
     grid_->setFocus();
+
+    if (webUpdate == nullptr) {
+        ownWebUpdate_ = std::make_unique<update::TWebUpdate>(update::Settings::Built());
+    }
+    updateCheck_ = new UpdateCheck(*this, StrList,
+                                   webUpdate ? *webUpdate : *ownWebUpdate_,
+                                   [this] { return siLang->FontFamily("WebUpdateWizard"); });
+    connect(ActionUpdate, &QAction::triggered, this, &TFormVantrel::ActionUpdateExecute);
+    if (webUpdate != nullptr) updateCheck_->AtStart();
 }
 
 TFormVantrel::~TFormVantrel() {

@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "engine/game.h"
@@ -21,6 +22,7 @@
 #include "ui/dtm.h"
 #include "ui/idle_updates.h"
 #include "ui/result_recorder.h"
+#include "ui/update_check.h"
 #include "ui/window_translator.h"
 
 namespace vantrel::ui {
@@ -31,7 +33,10 @@ QString LevelName(int level);
 class TFormVantrel : public QWidget, private GameObserver {
     Q_OBJECT
 public:
-    TFormVantrel(TDtM& dtm, TimeSource& time, QWidget* parent = nullptr);
+    // With `webUpdate`, whose check started with the loading dialog, creation ends with the
+    // start-up check; without it the window makes its own for the manual check.
+    TFormVantrel(TDtM& dtm, TimeSource& time, update::TWebUpdate* webUpdate = nullptr,
+                 QWidget* parent = nullptr);
     ~TFormVantrel() override;
 
     // The game in progress, for the start-up code and for tests.
@@ -64,6 +69,7 @@ public:
     void ActionRestartUpdate();
     void ActionLevelUpdate(int level);
     void ChronoTimer();
+    void ActionUpdateExecute() { updateCheck_->ActionUpdateExecute(); }
 
     // Languages: each action sets sHelp and the active language, then recomposes the caption;
     // each is enabled exactly while its language is not the active one.
@@ -147,6 +153,8 @@ private:
     BoardGrid* grid_ = nullptr;
     QFont digitFont_{QString()};  // the board's digits, in the window's family
     QString txt;  // the digit a number-pad button passes to key entry
+    std::unique_ptr<update::TWebUpdate> ownWebUpdate_;
+    UpdateCheck* updateCheck_ = nullptr;
 };
 
 }  // namespace vantrel::ui

@@ -1,0 +1,55 @@
+// One HTTP GET with the update's user agent, a limit on the bytes accepted, and a watchdog that
+// ends the transfer when nothing arrives for a while (connecting included).
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace vantrel::update {
+
+inline constexpr char kUserAgent[] = "TWebUpdate";
+
+class HttpFetch : public QObject {
+    Q_OBJECT
+public:
+    HttpFetch(QNetworkAccessManager& network, const QUrl& url, qint64 maxBytes, int idleMs,
+              QObject* parent = nullptr);
+    ~HttpFetch() override;
+
+    void Start();
+    // Ends the transfer as failed with this message; done() follows.
+    void Abort(const QString& message);
+
+    bool finished() const { return finished_; }
+    bool ok() const { return ok_; }
+    const QByteArray& data() const { return data_; }
+    QString error() const { return error_; }
+
+signals:
+    void progress(qint64 received, qint64 total);
+    void done();
+
+private:
+    void ReadSome();
+    void Finish();
+    void End(bool ok, const QString& message);
+
+    QNetworkAccessManager& network_;
+    QUrl url_;
+    qint64 maxBytes_;
+    int idleMs_;
+    QPointer<QNetworkReply> reply_;
+    QTimer idle_;
+    QByteArray data_;
+    QString error_;
+    bool finished_ = false;
+    bool ok_ = false;
+};
+
+}  // namespace vantrel::update

@@ -1,0 +1,175 @@
+// The check and the downloads run on the event loop; the waiting calls spin a local loop that
+// holds back user input, so the window blocks as the game always did but timers keep running.
+#include "web_update.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+
+#include "update/http_fetch.h"
+#include "update/install.h"
+#include "update/restart.h"
+#include "update/update_settings.h"
+
+namespace vantrel::update {
+
+Settings Settings::Built() {
+    Settings settings;
+    settings.host = QString::fromLatin1(build::kUpdateHost);
+    settings.publicKey = PublicKeyFromHex(build::kUpdatePublicKey).value_or(PublicKey{});
+    settings.current = VersionNumber::Parse(build::kProgramVersion).value_or(VersionNumber{});
+    settings.programFolder = QCoreApplication::applicationDirPath();
+    settings.programFile = QCoreApplication::applicationFilePath();
+    return settings;
+}
+
+TWebUpdate::TWebUpdate(Settings settings, QObject* parent)
+    : QObject(parent), settings_(std::move(settings)) {}
+
+TWebUpdate::~TWebUpdate() = default;
+
+QNetworkAccessManager& TWebUpdate::Network() {
+    if (!network_) network_ = std::make_unique<QNetworkAccessManager>();
+    return *network_;
+}
+
+QUrl TWebUpdate::ControlFileUrl() const {
+    return QUrl("http://" + settings_.host + "/wuVantrel/Vantrel.INF");
+}
+
+void TWebUpdate::StartCheck() {
+    if (check_ || checkDone_) return;
+    if (settings_.host.isEmpty()) {
+        checkDone_ = true;
+        emit checkFinished();
+        return;
+    }
+    check_ = std::make_unique<HttpFetch>(Network(), ControlFileUrl(), kMaxControlFileBytes,
+                                         settings_.idleMs);
+    connect(check_.get(), &HttpFetch::done, this, &TWebUpdate::CheckArrived);
+    check_->Start();
+}
+
+void TWebUpdate::CheckArrived() {
+    if (check_->ok()) {
+        const auto file = ControlFile::Read(check_->data(), settings_.publicKey);
+        if (file && file->version > settings_.current) offer_ = file;
+    }
+    checkDone_ = true;
+    check_.release()->deleteLater();
+    emit checkFinished();
+}
+
+bool TWebUpdate::NewVersionAvailable() {
+    if (checkDone_ && !check_) {
+        // Each manual check asks anew.
+        checkDone_ = false;
+        offer_.reset();
+    }
+    StartCheck();
+    if (!checkDone_) {
+        QEventLoop loop;
+        connect(this, &TWebUpdate::checkFinished, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    return offer_.has_value();
+}
+
+bool TWebUpdate::NewVersionAvailableNow() {
+    if (check_ && !checkDone_) {
+        check_->disconnect(this);
+        check_.reset();
+        checkDone_ = true;
+    }
+    return offer_.has_value();
+}
+
+qint64 TWebUpdate::DownloadSize() const {
+    qint64 total = 0;
+    if (offer_) {
+        for (const PackageEntry& entry : offer_->packages) total += entry.size;
+    }
+    return total;
+}
+
+void TWebUpdate::StartDownload() {
+    packages_.clear();
+    received_ = 0;
+    if (!offer_) {
+        emit downloadFinished(false, "No update is on offer.");
+        return;
+    }
+    FetchNextPackage();
+}
+
+void TWebUpdate::FetchNextPackage() {
+    const PackageEntry& entry = offer_->packages[packages_.size()];
+    const QUrl url("http://" + settings_.host + "/wuVantrel/" + entry.name);
+    download_ = std::make_unique<HttpFetch>(Network(), url, entry.size, settings_.idleMs);
+    connect(download_.get(), &HttpFetch::progress, this, [this](qint64 bytes, qint64) {
+        emit downloadProgress(received_ + bytes, DownloadSize());
+    });
+    connect(download_.get(), &HttpFetch::done, this, &TWebUpdate::PackageArrived);
+    download_->Start();
+}
+
+void TWebUpdate::PackageArrived() {
+    HttpFetch* fetch = download_.release();
+    fetch->deleteLater();
+    if (!fetch->ok()) {
+        const QString& name = offer_->packages[packages_.size()].name;
+        packages_.clear();
+        emit downloadFinished(false, QString("The download of %1 failed. %2 Nothing was "
+                                             "installed.")
+                                         .arg(name, fetch->error()));
+        return;
+    }
+    packages_.push_back(fetch->data());
+    received_ += fetch->data().size();
+    if (packages_.size() < offer_->packages.size()) {
+        FetchNextPackage();
+    } else {
+        emit downloadFinished(true, {});
+    }
+}
+
+void TWebUpdate::CancelDownload() {
+    if (download_) download_->Abort("The download was cancelled.");
+}
+
+Result TWebUpdate::Verify() {
+    if (!offer_ || packages_.size() != offer_->packages.size()) {
+        return Result::Fail("The update was not downloaded. Nothing was installed.");
+    }
+    for (std::size_t i = 0; i < packages_.size(); ++i) {
+        const Result result = CheckPackage(offer_->packages[i], packages_[i]);
+        if (!result.ok) return result;
+    }
+    staging_ = std::make_unique<Staging>(settings_.programFolder);
+    staged_.clear();
+    if (!staging_->valid()) return Result::Fail(staging_->refusal());
+    for (std::size_t i = 0; i < packages_.size(); ++i) {
+        const Result result =
+            ExtractPackage(offer_->packages[i], packages_[i], staging_->path(), staged_);
+        if (!result.ok) {
+            staging_.reset();
+            return result;
+        }
+    }
+    return {};
+}
+
+Result TWebUpdate::Install() {
+    if (!staging_) return Result::Fail("The update was not verified. Nothing was installed.");
+    const Result result = InstallFiles(staging_->path(), staged_, settings_.programFolder);
+    staging_.reset();
+    packages_.clear();
+    return result;
+}
+
+bool TWebUpdate::Restart() {
+    restartStarted_ = StartNewProgram(settings_.programFile, settings_.programFolder);
+    return restartStarted_;
+}
+
+}  // namespace vantrel::update
