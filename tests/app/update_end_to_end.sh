@@ -8,7 +8,8 @@
 # Usage: update_end_to_end.sh DIST GAME PROGRESS_MAKER DBCHECK UPDATEPACK SERVER KEYFILE
 set -euo pipefail
 dist=$1 game=$2 progress=$3 dbcheck=$4 updatepack=$5 server=$6 key=$7
-for tool in xvfb-run xdotool python3 cmp; do
+here=$(cd "$(dirname "$0")" && pwd)
+for tool in Xvfb xdotool python3 cmp; do
   command -v "$tool" >/dev/null || { echo "update_end_to_end: $tool is missing" >&2; exit 1; }
 done
 work=$(mktemp -d)
@@ -57,7 +58,7 @@ cp "$work/good/mylogo.png" "$work/old-logo.png"
 cmp -s "$work/old-logo.png" "$work/new/mylogo.png" && fail "the logos should differ"
 prepare "$work/bad"
 
-xvfb-run -a -s '-screen 0 1280x800x24' bash -euo pipefail -c '
+"$here/../with_xvfb.sh" bash -euo pipefail -c '
   work=$1
   fail() { echo "update_end_to_end: $*" >&2; exit 1; }
   wait_for() {
