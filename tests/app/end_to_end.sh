@@ -34,18 +34,10 @@ kill "$sleeper"
 [ ! -e "&" ] || fail "a start ended during the pid wait made the work folder"
 
 export QT_QPA_PLATFORM=xcb
+export X_WINDOWS=$here/../x_windows.sh
 "$here/../with_xvfb.sh" bash -euo pipefail -c '
   fail() { echo "end_to_end: $*" >&2; exit 1; }
-  # Prints the id of a visible window whose title matches, waiting up to $2 seconds.
-  wait_for() {
-    for _ in $(seq 1 $(( $2 * 10 ))); do
-      local id
-      id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
-      [ -n "$id" ] && { echo "$id"; return 0; }
-      sleep 0.1
-    done
-    return 1
-  }
+  source "$X_WINDOWS"
   # Starts the game (with the given arguments) and waits for its main window; it runs as $game.
   start() {
     bash -c "exec ./vantrel $*" &

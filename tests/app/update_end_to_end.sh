@@ -52,6 +52,7 @@ data[len(data) // 2] ^= 0x01
 open(path, "wb").write(bytes(data))
 PY
 export QT_QPA_PLATFORM=xcb
+export X_WINDOWS=$here/../x_windows.sh
 
 prepare "$work/good"
 cp "$work/good/mylogo.png" "$work/old-logo.png"
@@ -61,15 +62,7 @@ prepare "$work/bad"
 "$here/../with_xvfb.sh" bash -euo pipefail -c '
   work=$1
   fail() { echo "update_end_to_end: $*" >&2; exit 1; }
-  wait_for() {
-    for _ in $(seq 1 $(( $2 * 10 ))); do
-      local id
-      id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
-      [ -n "$id" ] && { echo "$id"; return 0; }
-      sleep 0.1
-    done
-    return 1
-  }
+  source "$X_WINDOWS"
   answer() { xdotool windowfocus --sync "$1" 2>/dev/null; sleep 0.2; xdotool key --clearmodifiers "$2"; }
   gone() { ! kill -0 "$1" 2>/dev/null; }
 

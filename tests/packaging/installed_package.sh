@@ -4,9 +4,10 @@
 # Changes the system: CI runs it (.ci/run) on a throwaway machine, as root.
 # Usage: installed_package.sh PACKAGE.deb DBCHECK
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 deb=$(readlink -f "$1")
 dbcheck=$(readlink -f "$2")
-for tool in xvfb-run xdotool apt-get; do
+for tool in Xvfb xdotool apt-get; do
   command -v "$tool" >/dev/null || { echo "installed_package: $tool is missing" >&2; exit 1; }
 done
 fail() { echo "installed_package: $*" >&2; exit 1; }
@@ -21,18 +22,11 @@ trap 'rm -rf "$work"' EXIT
 mkdir "$work/one" "$work/two"
 
 export QT_QPA_PLATFORM=xcb
-xvfb-run -a -s '-screen 0 1280x800x24' bash -euo pipefail -c '
+export X_WINDOWS=$here/../x_windows.sh
+"$here/../with_xvfb.sh" bash -euo pipefail -c '
   work=$1
   fail() { echo "installed_package: $*" >&2; exit 1; }
-  wait_for() {
-    for _ in $(seq 1 $(( $2 * 10 ))); do
-      local id
-      id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
-      [ -n "$id" ] && { echo "$id"; return 0; }
-      sleep 0.1
-    done
-    return 1
-  }
+  source "$X_WINDOWS"
   # Starts the installed launcher as a player with home $1 and waits for the main window; the
   # launcher hands its process over to the game, which runs on as $game.
   start() {
