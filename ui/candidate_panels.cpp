@@ -12,6 +12,7 @@
 
 #include "ui/board_grid.h"
 #include "ui/dtm.h"
+#include "ui/svg_icon.h"
 
 namespace vantrel::ui {
 
@@ -47,47 +48,90 @@ QFrame* WhitePanel(QWidget* window, const QString& name, int c, int r) {
 }  // namespace
 
 CandidatePanels::CandidatePanels(QWidget* window, const BoardGrid& grid, const TDtM& dtm,
-                                 const Game& game, QCheckBox* cbHints, QTimer* Timer)
-    : QObject(window), grid_(grid), game_(game), cbHints_(cbHints), Timer_(Timer) {
+                                 const Game& game, QCheckBox* cbHints, QTimer* Timer,
+                                 std::function<QString()> panelFamily)
+    : QObject(window),
+      window_(window),
+      grid_(grid),
+      dtm_(dtm),
+      game_(game),
+      cbHints_(cbHints),
+      Timer_(Timer),
+      panelFamily_(std::move(panelFamily)) {
     // Pins go 13 seconds after the first one, not up to 5 % later as a coarse timer may.
     Timer_->setTimerType(Qt::PreciseTimer);
+    // Drawn when a mark is first painted; each icon keeps its identity, the state of a mark.
+    const QSize size(kImageSize, kImageSize);
     for (int n = 1; n <= 9; ++n) {
-        const QSize size(kImageSize, kImageSize);
-        ilGrey[n - 1] = QIcon(RenderSvg(QString(":/glyphs/mark-grey-%1.svg").arg(n), size));
-        ilBlack[n - 1] = QIcon(RenderSvg(QString(":/glyphs/mark-black-%1.svg").arg(n), size));
+        ilGrey[n - 1] = SvgIcon(QString(":/glyphs/mark-grey-%1.svg").arg(n), size);
+        ilBlack[n - 1] = SvgIcon(QString(":/glyphs/mark-black-%1.svg").arg(n), size);
     }
-    Build(window, dtm);
 }
 
-void CandidatePanels::Build(QWidget* window, const TDtM& dtm) {
-    const QPixmap pin = RenderSvg(":/glyphs/pin.svg", QSize(40, 40));
-    marks_.reserve(729);
-    for (int c = 0; c < 9; ++c) {
-        for (int r = 0; r < 9; ++r) {
-            const QString cell = QString("%1%2").arg(c).arg(r);
-            QFrame* panel = WhitePanel(window, "pnl" + cell, c, r);
-            for (int n = 1; n <= 9; ++n) {
-                auto* mark = new MarkButton(panel);
-                mark->setObjectName(QString("tb%1_%2").arg(cell).arg(n));
-                mark->setGeometry(((n - 1) % 3) * 17, ((n - 1) / 3) * 17, 14, 14);
-                mark->setFocusPolicy(Qt::NoFocus);
-                mark->setIcon(ilGrey[n - 1]);
-                mark->setCursor(dtm.Cursor(1));
-                connect(mark, &QToolButton::clicked, this, [this, mark] { tb00_1Click(mark); });
-                marks_.push_back(mark);
-            }
-            panels_[Index(c, r)] = panel;
+QWidget* CandidatePanels::Panel(int c, int r) {
+    QWidget*& panel = panels_.at(Index(c, r));
+    if (panel == nullptr) panel = MakePanel(c, r);
+    return panel;
+}
 
-            // Clicks on a marker are left to the window, which does nothing with them.
-            QFrame* marker = WhitePanel(window, "Jvpnl" + cell, c, r);
-            marker->setCursor(Qt::BlankCursor);
-            auto* picture = new QLabel(marker);
-            picture->setGeometry(4, 4, 40, 40);
-            picture->setPixmap(pin);
-            picture->setAlignment(Qt::AlignCenter);
-            markers_[Index(c, r)] = marker;
-        }
+QWidget* CandidatePanels::Marker(int c, int r) {
+    QWidget*& marker = markers_.at(Index(c, r));
+    if (marker == nullptr) marker = MakeMarker(c, r);
+    return marker;
+}
+
+QToolButton* CandidatePanels::Mark(int c, int r, int n) {
+    Panel(c, r);
+    return marks_.at(Index(c, r)).at(n - 1);
+}
+
+QWidget* CandidatePanels::Named(const QString& name) {
+    const auto digit = [&name](qsizetype at) {
+        return at < name.size() && name[at] >= '0' && name[at] <= '9' ? name[at].digitValue()
+                                                                       : -1;
+    };
+    const auto cell = [&](qsizetype at, qsizetype length) {
+        return name.size() == length && digit(at) >= 0 && digit(at + 1) >= 0;
+    };
+    if (name.startsWith("pnl") && cell(3, 5)) return Panel(digit(3), digit(4));
+    if (name.startsWith("Jvpnl") && cell(5, 7)) return Marker(digit(5), digit(6));
+    if (name.startsWith("tb") && cell(2, 6) && name[4] == '_' && digit(5) >= 1) {
+        return Mark(digit(2), digit(3), digit(5));
     }
+    return nullptr;
+}
+
+QWidget* CandidatePanels::MakePanel(int c, int r) {
+    const QString cell = QString("%1%2").arg(c).arg(r);
+    QFrame* panel = WhitePanel(window_, "pnl" + cell, c, r);
+    if (const QString family = panelFamily_(); !family.isEmpty()) {
+        QFont font = panel->font();
+        font.setFamily(family);
+        panel->setFont(font);
+    }
+    for (int n = 1; n <= 9; ++n) {
+        auto* mark = new MarkButton(panel);
+        mark->setObjectName(QString("tb%1_%2").arg(cell).arg(n));
+        mark->setGeometry(((n - 1) % 3) * 17, ((n - 1) / 3) * 17, 14, 14);
+        mark->setFocusPolicy(Qt::NoFocus);
+        mark->setIcon(ilGrey[n - 1]);
+        mark->setCursor(dtm_.Cursor(1));
+        connect(mark, &QToolButton::clicked, this, [this, mark] { tb00_1Click(mark); });
+        marks_[Index(c, r)][n - 1] = mark;
+    }
+    return panel;
+}
+
+// Clicks on a marker are left to the window, which does nothing with them.
+QWidget* CandidatePanels::MakeMarker(int c, int r) {
+    if (pin_.isNull()) pin_ = RenderSvg(":/glyphs/pin.svg", QSize(40, 40));
+    QFrame* marker = WhitePanel(window_, QString("Jvpnl%1%2").arg(c).arg(r), c, r);
+    marker->setCursor(Qt::BlankCursor);
+    auto* picture = new QLabel(marker);
+    picture->setGeometry(4, 4, 40, 40);
+    picture->setPixmap(pin_);
+    picture->setAlignment(Qt::AlignCenter);
+    return marker;
 }
 
 bool CandidatePanels::HintsMode() const {
@@ -109,11 +153,12 @@ void CandidatePanels::AdvStringGridSelectCell() {
     // cell itself when it was current already.
     const int c = grid_.Col();
     const int r = grid_.Row();
-    QWidget* panel = Panel(c, r);
-    if (!HintsMode() || IsGiven(c, r) || !panel->isHidden()) {
-        HideOverlay(panel);
+    QWidget* panel = panels_[Index(c, r)];
+    const bool open = panel != nullptr && !panel->isHidden();
+    if (!HintsMode() || IsGiven(c, r) || open) {
+        if (panel != nullptr) HideOverlay(panel);
     } else {
-        ShowPanel(panel);
+        ShowPanel(Panel(c, r));
     }
 }
 
@@ -122,7 +167,7 @@ void CandidatePanels::AdvStringGridRightClickCell() {
     const int r = grid_.Row();
     if (HintsMode() || IsGiven(c, r) || game_.board[c + 1][r + 1].Value > 0) return;
     cbHints_->hide();
-    HideOverlay(Panel(c, r));
+    if (QWidget* panel = panels_[Index(c, r)]) HideOverlay(panel);
     ShowPanel(Marker(c, r));
     // A running timer is not restarted: every pin of a series goes with the first one's tick.
     if (!Timer_->isActive()) Timer_->start();
@@ -146,20 +191,29 @@ void CandidatePanels::TimerTimer() {
     cbHints_->setChecked(false);
 }
 
+// What was never made is hidden and grey already.
 void CandidatePanels::HidePanel(int c, int r) {
-    HideOverlay(Panel(c, r));
+    if (QWidget* panel = panels_[Index(c, r)]) HideOverlay(panel);
 }
 
 void CandidatePanels::HideAllPanels() {
-    for (QWidget* panel : panels_) HideOverlay(panel);
+    for (QWidget* panel : panels_) {
+        if (panel != nullptr) HideOverlay(panel);
+    }
 }
 
 void CandidatePanels::HideAllMarkers() {
-    for (QWidget* marker : markers_) HideOverlay(marker);
+    for (QWidget* marker : markers_) {
+        if (marker != nullptr) HideOverlay(marker);
+    }
 }
 
 void CandidatePanels::ClearMarks() {
-    for (std::size_t i = 0; i < marks_.size(); ++i) marks_[i]->setIcon(ilGrey[i % 9]);
+    for (const auto& panel : marks_) {
+        for (int n = 0; n < 9; ++n) {
+            if (panel[n] != nullptr) panel[n]->setIcon(ilGrey[n]);
+        }
+    }
 }
 
 }  // namespace vantrel::ui

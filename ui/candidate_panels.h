@@ -5,7 +5,9 @@
 
 #include <QIcon>
 #include <QObject>
+#include <QPixmap>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "engine/game.h"
@@ -23,10 +25,13 @@ class TDtM;
 class CandidatePanels : public QObject {
     Q_OBJECT
 public:
-    // Builds the 81 panels with their 729 mark buttons and the 81 markers, all hidden, as
-    // children of `window` over the grid's cells. The marker timer is the window's `Timer`.
+    // The 81 panels with their 729 mark buttons and the 81 markers are children of `window`
+    // over the grid's cells, each made hidden when first looked up: a window whose player never
+    // opens one pays nothing for them. `panelFamily` gives the font family a panel takes when it
+    // is made (the window's translator keeps it for the language). The marker timer is the
+    // window's `Timer`.
     CandidatePanels(QWidget* window, const BoardGrid& grid, const TDtM& dtm, const Game& game,
-                    QCheckBox* cbHints, QTimer* Timer);
+                    QCheckBox* cbHints, QTimer* Timer, std::function<QString()> panelFamily);
 
     // The grid's select-cell event: acts on the current cell, the one being left.
     void AdvStringGridSelectCell();
@@ -43,29 +48,38 @@ public:
     // Every mark back to grey; open panels stay open.
     void ClearMarks();
 
-    // Cell c, r (0-based column, row), as "pnl" + c + r and "Jvpnl" + c + r name them.
-    QWidget* Panel(int c, int r) const { return panels_[Index(c, r)]; }
-    QWidget* Marker(int c, int r) const { return markers_[Index(c, r)]; }
+    // The look-ups, which make what they find on first use. Cell c, r is the 0-based column and
+    // row, as "pnl" + c + r, "Jvpnl" + c + r and "tb" + c + r + "_" + n name them.
+    QWidget* Panel(int c, int r);
+    QWidget* Marker(int c, int r);
+    QToolButton* Mark(int c, int r, int n);
+    // The same by object name; null for a name that is none of the three.
+    QWidget* Named(const QString& name);
     // Whether the button's active image is from ilBlack: that is the whole state of a mark.
     bool IsMarked(const QToolButton* button) const;
 
 private:
     static int Index(int c, int r) { return c * 9 + r; }
-    void Build(QWidget* window, const TDtM& dtm);
+    QWidget* MakePanel(int c, int r);
+    QWidget* MakeMarker(int c, int r);
     void ShowPanel(QWidget* panel);
     void HideOverlay(QWidget* overlay);
     bool HintsMode() const;
     bool IsGiven(int c, int r) const { return game_.origboard[c + 1][r + 1].Value >= 1; }
 
+    QWidget* window_;
     const BoardGrid& grid_;
+    const TDtM& dtm_;
     const Game& game_;
     QCheckBox* cbHints_;
     QTimer* Timer_;
+    std::function<QString()> panelFamily_;
     std::array<QIcon, 9> ilGrey;  // image n - 1 shows digit n
     std::array<QIcon, 9> ilBlack;
-    std::array<QWidget*, 81> panels_{};
+    QPixmap pin_;  // drawn with the first marker
+    std::array<QWidget*, 81> panels_{};  // null until first looked up
     std::array<QWidget*, 81> markers_{};
-    std::vector<QToolButton*> marks_;  // panel by panel, digits 1..9 in each
+    std::array<std::array<QToolButton*, 9>, 81> marks_{};  // digits 1..9 of each made panel
 };
 
 }  // namespace vantrel::ui

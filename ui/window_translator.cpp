@@ -1,13 +1,13 @@
-// Objects are looked up once, when the window links; a switch then only sets properties. Fonts
-// change the family alone and only when it differs, so a switch between two languages that name
-// no font costs nothing, and sizes and weights stay as the window set them.
+// Objects are looked up once, when the window links; a switch then only sets properties. Keys
+// with wildcards are looked up again at each switch, since what they name may be made on demand.
+// Fonts change the family alone and only when it differs, so a switch between two languages that
+// name no font costs nothing, and sizes and weights stay as the window set them.
 #include "window_translator.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
-#include <QRegularExpression>
 
 #include "ui/anchored_label.h"
 
@@ -55,7 +55,26 @@ void SetFontFamily(QObject* object, const QString& family) {
     }
 }
 
+bool IsPattern(const QString& key) {
+    return key.contains('*') || key.contains('?');
+}
+
 }  // namespace
+
+// A plain matcher keeps the regular-expression engine out of the start.
+bool WildcardMatches(QStringView name, QStringView pattern) {
+    if (pattern.isEmpty()) return name.isEmpty();
+    if (pattern.front() == '*') {
+        for (qsizetype skip = 0; skip <= name.size(); ++skip) {
+            if (WildcardMatches(name.mid(skip), pattern.mid(1))) return true;
+        }
+        return false;
+    }
+    if (name.isEmpty() || (pattern.front() != '?' && pattern.front() != name.front())) {
+        return false;
+    }
+    return WildcardMatches(name.mid(1), pattern.mid(1));
+}
 
 WindowTranslator::WindowTranslator(QWidget* window, lang::Dispatcher& dispatcher,
                                    const QStringList& tables)
@@ -83,11 +102,10 @@ QList<QPointer<QObject>> WindowTranslator::Resolve(const lang::TranslationEntry&
     if (window_ == nullptr) return objects;
     if (entry.key == window_->objectName()) {
         objects.append(window_.data());
-    } else if (entry.key.contains('*') || entry.key.contains('?')) {
-        const QRegularExpression pattern(QRegularExpression::wildcardToRegularExpression(
-            entry.key, QRegularExpression::UnanchoredWildcardConversion));
-        const QRegularExpression whole(QRegularExpression::anchoredPattern(pattern.pattern()));
-        for (QObject* object : window_->findChildren<QObject*>(whole)) objects.append(object);
+    } else if (IsPattern(entry.key)) {
+        for (QObject* object : window_->findChildren<QObject*>()) {
+            if (WildcardMatches(object->objectName(), entry.key)) objects.append(object);
+        }
     } else if (QObject* object = window_->findChild<QObject*>(entry.key)) {
         objects.append(object);
     }
@@ -103,28 +121,25 @@ void WindowTranslator::Link() {
                 targets_.push_back({&entry, {}});
                 continue;
             }
-            Target target{&entry, Resolve(entry)};
-            if (target.objects.isEmpty()) {
-                if (entry.section == Section::Font)
-                    pendingFonts_[entry.key] = entry.Cell(lang::kGerman);
-                continue;
-            }
-            targets_.push_back(std::move(target));
+            if (entry.section == Section::Font) fonts_[entry.key] = entry.Cell(lang::kGerman);
+            Target target{&entry, Resolve(entry), IsPattern(entry.key)};
+            if (!target.objects.isEmpty() || target.pattern) targets_.push_back(std::move(target));
         }
     }
     if (dispatcher_ != nullptr) dispatcher_->Link(this);
 }
 
 QString WindowTranslator::FontFamily(const QString& key) const {
-    const auto it = pendingFonts_.find(key);
-    return it == pendingFonts_.end() ? QString() : it->second;
+    const auto it = fonts_.find(key);
+    return it == fonts_.end() ? QString() : it->second;
 }
 
 void WindowTranslator::Translate(int language) {
-    for (const Target& target : targets_) {
+    for (Target& target : targets_) {
         const lang::TranslationEntry& entry = *target.entry;
         const QString cell = entry.Cell(language);
         if (cell.isEmpty()) continue;
+        if (target.pattern) target.objects = Resolve(entry);
         if (entry.section == Section::List) {
             const auto list = lists_.find(entry.key);
             if (list != lists_.end()) list->second(entry.row, cell);
@@ -147,7 +162,7 @@ void WindowTranslator::Translate(int language) {
             }
         }
     }
-    for (auto& [key, family] : pendingFonts_) {
+    for (auto& [key, family] : fonts_) {
         const lang::TranslationEntry* entry = nullptr;
         for (const lang::TranslationTable* table : tables_) {
             if ((entry = table->Find(Section::Font, key)) != nullptr) break;

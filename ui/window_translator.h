@@ -18,6 +18,9 @@
 
 namespace vantrel::ui {
 
+// Whether an object name matches a key with wildcards: `?` is any one character, `*` any run.
+bool WildcardMatches(QStringView name, QStringView pattern);
+
 class WindowTranslator : public QObject, public lang::LinkedWindow {
     Q_OBJECT
 public:
@@ -34,8 +37,8 @@ public:
     // translates into the active language at once. Call once, when the window is built.
     void Link();
 
-    // The family last applied to a font entry whose object is not in the window (a window that
-    // is made on demand); its German cell until a language names another.
+    // The family the languages so far give a font entry: its German cell until a language names
+    // another. Objects made on demand (a window, a candidate panel) take it when they are made.
     QString FontFamily(const QString& key) const;
 
     // Applies every entry's cell for `language`; an empty cell keeps the current value.
@@ -45,6 +48,7 @@ private:
     struct Target {
         const lang::TranslationEntry* entry;
         QList<QPointer<QObject>> objects;
+        bool pattern = false;  // a key with ? or *, looked up again at each switch
     };
 
     QList<QPointer<QObject>> Resolve(const lang::TranslationEntry& entry) const;
@@ -54,7 +58,7 @@ private:
     std::vector<const lang::TranslationTable*> tables_;
     std::vector<Target> targets_;
     std::map<QString, std::function<void(int, const QString&)>> lists_;
-    std::map<QString, QString> pendingFonts_;  // font key -> family, for objects not yet made
+    std::map<QString, QString> fonts_;  // font key -> family the languages so far give it
     bool linked_ = false;
 };
 

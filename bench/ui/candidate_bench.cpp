@@ -87,7 +87,7 @@ BENCHMARK(BM_ClosePanel)->UseManualTime()->Unit(benchmark::kMicrosecond);
 void BM_ToggleMark(benchmark::State& state) {
     Window window;
     window.ClickMargin();
-    auto* mark = window.form().findChild<QToolButton*>("tb10_4");
+    auto* mark = qobject_cast<QToolButton*>(window.form().Candidates()->Named("tb10_4"));
     const bool before = window.form().Candidates()->IsMarked(mark);
     std::int64_t clicks = 0;
     for (auto _ : state) {

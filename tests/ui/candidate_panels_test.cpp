@@ -26,7 +26,8 @@ protected:
     QWidget* Panel(int c, int r) { return panels().Panel(c, r); }
     QWidget* Marker(int c, int r) { return panels().Marker(c, r); }
     QToolButton* Mark(int c, int r, int n) {
-        return form->findChild<QToolButton*>(QString("tb%1%2_%3").arg(c).arg(r).arg(n));
+        return qobject_cast<QToolButton*>(
+            panels().Named(QString("tb%1%2_%3").arg(c).arg(r).arg(n)));
     }
     QPoint Current() { return {grid()->Col(), grid()->Row()}; }
 

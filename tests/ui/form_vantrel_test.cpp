@@ -81,14 +81,26 @@ TEST_F(FormVantrelTest, ControlsSitWhereTheLayoutPutsThem) {
         {"pnl43", {254, 210, 48, 48}},         {"Jvpnl88", {486, 500, 48, 48}},
         {"tb43_5", {17, 17, 14, 14}},          {"tb43_9", {34, 34, 14, 14}},
     };
+    // Panels, marks and markers are made when first looked up, hidden.
+    const QRegularExpression marks("^tb\\d\\d_\\d$");
+    EXPECT_EQ(form->findChildren<QToolButton*>(marks).size(), 0);
+    EXPECT_EQ(form->findChildren<QWidget*>(QRegularExpression("pnl\\d\\d$")).size(), 0);
     for (const auto& control : controls) {
         const QWidget* widget = form->findChild<QWidget*>(control.name);
+        if (widget == nullptr) widget = form->Candidates()->Named(control.name);
         ASSERT_NE(widget, nullptr) << control.name;
         EXPECT_EQ(widget->geometry(), control.geometry) << control.name;
+        EXPECT_EQ(widget->objectName(), control.name);
     }
-    EXPECT_EQ(form->findChildren<QToolButton*>(QRegularExpression("^tb\\d\\d_\\d$")).size(), 729);
-    EXPECT_FALSE(form->findChild<QWidget*>("pnl43")->isVisible());
-    EXPECT_FALSE(form->findChild<QWidget*>("Jvpnl43")->isVisible());
+    for (int c = 0; c < 9; ++c)
+        for (int r = 0; r < 9; ++r) form->Candidates()->Panel(c, r);
+    EXPECT_EQ(form->findChildren<QToolButton*>(marks).size(), 729);
+    EXPECT_EQ(form->Candidates()->Named("pnl43"), form->findChild<QWidget*>("pnl43"));
+    EXPECT_FALSE(form->Candidates()->Named("pnl43")->isVisible());
+    EXPECT_FALSE(form->Candidates()->Named("Jvpnl43")->isVisible());
+    for (const char* none : {"pnl9", "pnl433", "tb43_0", "tb43-5", "Jvpnl4x", "lblLevel"}) {
+        EXPECT_EQ(form->Candidates()->Named(none), nullptr) << none;
+    }
     EXPECT_EQ(form->lblLevel->pos(), QPoint(17, 12));
     EXPECT_EQ(form->lblTime->pos(), QPoint(246, 558));
     EXPECT_EQ(form->lblMissing->geometry().right() + 1, 543);
@@ -101,14 +113,14 @@ TEST_F(FormVantrelTest, ControlsSitWhereTheLayoutPutsThem) {
 
 TEST_F(FormVantrelTest, KeysOnAGivenAreIgnoredSilentlyAndEndHintsMode) {
     form->cbHints->setChecked(true);
-    form->findChild<QWidget*>("pnl00")->show();
+    form->Candidates()->Named("pnl00")->show();
     form->lblTotSolved->setText("untouched");
     Type(0, 0, '1');
     Type(0, 0, 'x');
     EXPECT_EQ(Value(0, 0), 6);
     EXPECT_EQ(beeps.count(), 0);
     EXPECT_FALSE(form->cbHints->isChecked());
-    EXPECT_FALSE(form->findChild<QWidget*>("pnl00")->isVisible());
+    EXPECT_FALSE(form->Candidates()->Named("pnl00")->isVisible());
     EXPECT_EQ(form->lblTotSolved->text(), "untouched");
 }
 
@@ -239,13 +251,13 @@ TEST_F(FormVantrelTest, SpinEditLoadsAndShowsTheSolvedState) {
     dtm->FDConnectionLevels().RecordSolution("Difficult", 12, milliseconds(725000));
     form->lblLevel->setText("Difficult");
     form->cbHints->setChecked(true);
-    form->findChild<QWidget*>("pnl44")->show();
+    form->Candidates()->Named("pnl44")->show();
     form->LMDSpinEdit->setValue(12);
     EXPECT_EQ(form->game().iNum, 12);
     EXPECT_EQ(form->lblNumber->text(), "12");
     EXPECT_EQ(form->lblSolved->text(), "Solved (00h 12m 05s)");
     EXPECT_FALSE(form->cbHints->isChecked());
-    EXPECT_FALSE(form->findChild<QWidget*>("pnl44")->isVisible());
+    EXPECT_FALSE(form->Candidates()->Named("pnl44")->isVisible());
     TBoard expected{};
     ParsePuzzleText(*FindPuzzleText("hard0012"), expected);
     EXPECT_EQ(form->game().board[5][5].Value, expected[5][5].Value);

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "ui/window_translator.h"
 #include "window_fixture.h"
 
 namespace vantrel::testing {
@@ -19,7 +20,12 @@ protected:
         if (auto* widget = qobject_cast<QWidget*>(object)) return widget->toolTip();
         return "<no " + QString(name) + ">";
     }
-    QString Family(const char* name) { return form->findChild<QWidget*>(name)->font().family(); }
+    // Candidate panels are looked up through their owner, which makes them on first use.
+    QString Family(const char* name) {
+        QWidget* widget = form->findChild<QWidget*>(name);
+        if (widget == nullptr) widget = form->Candidates()->Named(name);
+        return widget->font().family();
+    }
     int Active() { return dtm->siLangDispatcher.active(); }
 };
 
@@ -140,7 +146,8 @@ TEST_F(LanguageTest, UpdateHandlersDisableExactlyTheActiveLanguageOnceIdle) {
     EXPECT_EQ(form->sHelp, QString::fromUtf8("Fran\u00e7ais.pdf"));
 }
 
-// German and English name fonts; the other four keep the last of those two choices.
+// German and English name fonts; the other four keep the last of those two choices. Panels made
+// before a switch follow it, and those made after take the family of the language.
 TEST_F(LanguageTest, FontsFollowTheLastGermanOrEnglishChoice) {
     const char* const controls[] = {"pnl00",    "pnl48",       "pnl88",
                                     "cbHints",  "LMDSpinEdit", "lblNumber",
@@ -162,7 +169,7 @@ TEST_F(LanguageTest, FontsFollowTheLastGermanOrEnglishChoice) {
     form->ActEnglishExecute();
     EXPECT_EQ(form->lblTotSolved->geometry().right() + 1, 543);
     // A candidate button inside a panel inherits the panel's family.
-    EXPECT_EQ(form->findChild<QWidget*>("tb37_5")->font().family(), "Tahoma");
+    EXPECT_EQ(form->Candidates()->Named("tb37_5")->font().family(), "Tahoma");
     // The number-pad and level buttons are not in the list.
     EXPECT_EQ(Family("sbEasy"), "Segoe UI");
 }
@@ -219,7 +226,7 @@ TEST_F(LanguageTest, WindowMadeAfterASwitchComesUpTranslated) {
     EXPECT_EQ(second.cbHints->text(), "Allusions");
     EXPECT_EQ(second.StrList[lang::kMsgFilled], "Remplies:");
     // A window made in French keeps its design fonts.
-    EXPECT_EQ(second.findChild<QWidget*>("pnl00")->font().family(), "Segoe UI");
+    EXPECT_EQ(second.Candidates()->Named("pnl00")->font().family(), "Segoe UI");
     EXPECT_EQ(dtm->siLangDispatcher.linkedCount(), 2u);
 }
 
@@ -247,6 +254,23 @@ TEST_F(LanguageTest, StoredLanguageAndHelpAfterANormalExit) {
     EXPECT_EQ(form->sHelp, "Italiano.pdf");
     EXPECT_EQ(form->windowTitle(), "Vantrel (Versione 1.0.0, build 437)");
     EXPECT_EQ(Hint("Number_0"), "cancellare una cella");
+}
+
+TEST(WildcardMatches, QuestionMarkIsOneCharacterAndStarAnyRun) {
+    const struct {
+        const char* name;
+        const char* key;
+        bool matches;
+    } cases[] = {
+        {"pnl00", "pnl??", true},   {"pnl0", "pnl??", false},      {"pnl000", "pnl??", false},
+        {"Jvpnl00", "pnl??", false}, {"tb43_5", "tb*_5", true},    {"tb43_5", "tb*_?", true},
+        {"tb43_5", "tb*_6", false},  {"lblLevel", "*", true},      {"", "*", true},
+        {"", "?", false},            {"lblLevel", "lbl*l", true},  {"lblLevel", "lbl*x*", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ui::WildcardMatches(QString(c.name), QString(c.key)), c.matches)
+            << c.name << " " << c.key;
+    }
 }
 
 }  // namespace
