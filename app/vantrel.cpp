@@ -1,13 +1,19 @@
 // Start-up, in order: catch termination requests, wait for a `pid` process, take the folder's
-// lock, make the work folder, decipher the data files (reporting each missing one), create the
-// data module with its loading dialog, then the main window. The exit stores nothing itself:
-// the window's close stored the settings; here the database is protected again and the work
-// folder deleted. A termination request at any point ends start-up as a normal exit.
+// lock, make the work folder, decipher the database and check the help documents (reporting
+// each missing one), create the data module with its loading dialog, then show the main window.
+// What the player need not wait for happens while the dialog shows: the help documents are
+// deciphered and the window is built and painted once off screen, so it shows at once. The exit
+// stores nothing itself: the window's close stored the settings; here the database is protected
+// again and the work folder deleted. A termination request at any point ends start-up as a
+// normal exit.
 #include "vantrel.h"
 
+#include <QImage>
 #include <QMessageBox>
 #include <QTimer>
+#include <exception>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,8 +70,17 @@ bool FormDestroy(ui::TDtM& dtm, const WorkPaths& paths, const QString& unsaved) 
     return true;
 }
 
-// Checks levels.dll, then deciphers it and the help documents; false ends start-up.
-bool PrepareDataFiles(const WorkPaths& paths, const Termination& termination) {
+// Paints every control once into an image the size of the window: the pictures and fonts
+// drawn then are kept, so the window's first paint on screen only copies them.
+void PaintOffScreen(QWidget& window) {
+    QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
+    window.render(&image);
+}
+
+// Checks levels.dll and deciphers it, then checks the help documents; false ends start-up.
+// `helpDocuments` gets those to decipher.
+bool PrepareDataFiles(const WorkPaths& paths, const Termination& termination,
+                      std::vector<std::size_t>& helpDocuments) {
     std::error_code ec;
     const fs::file_status status = fs::status(paths.protectedDb, ec);
     if (!fs::exists(status)) {
@@ -85,7 +100,7 @@ bool PrepareDataFiles(const WorkPaths& paths, const Termination& termination) {
                  "' by a run that did not end normally is damaged. It was set aside as '" +
                  Path(prepared.setAsideAs) + "', and the game goes on from 'levels.dll'.");
     }
-    DecipherHelpDocuments(paths, [&](std::string_view name) {
+    helpDocuments = CheckHelpDocuments(paths, [&](std::string_view name) {
         ui::ShowMissingFileDialog(QString::fromUtf8(name.data(), static_cast<int>(name.size())),
                                   false);
         return !termination.requested();
@@ -101,16 +116,34 @@ int Run(const WorkPaths& paths, Termination& termination, const update::Settings
     }
     if (termination.requested()) return 0;
     MakeWorkFolder(paths);
-    if (!PrepareDataFiles(paths, termination)) return termination.requested() ? 0 : 1;
+    std::vector<std::size_t> helpDocuments;
+    if (!PrepareDataFiles(paths, termination, helpDocuments)) {
+        return termination.requested() ? 0 : 1;
+    }
 
     // The update request goes out once the loading dialog shows, so its answer is ready when
     // the window asks and costs the start nothing.
     update::TWebUpdate webUpdate(updates);
     QTimer::singleShot(0, &webUpdate, &update::TWebUpdate::StartCheck);
     ui::TDtM dtm;
+    SystemTimeSource time;
+    std::unique_ptr<ui::TFormVantrel> form;
+    std::exception_ptr failed;  // raised where start-up has always raised it: after the dialog
+    bool loaded = false;
+    const auto whileLoading = [&] {
+        loaded = true;
+        try {
+            DecipherHelpDocuments(paths, helpDocuments);
+            if (termination.requested()) return;
+            form = std::make_unique<ui::TFormVantrel>(dtm, time, &webUpdate);
+            PaintOffScreen(*form);
+        } catch (...) {
+            failed = std::current_exception();
+        }
+    };
     if (!termination.requested()) {
         try {
-            dtm.DataModuleCreate(paths.plainDb);
+            dtm.DataModuleCreate(paths.plainDb, whileLoading);
         } catch (const storage::NotAGameDatabase&) {
             Tell(QMessageBox::Critical,
                  "The game database in 'levels.dll' cannot be read: the file is damaged or does "
@@ -120,19 +153,22 @@ int Run(const WorkPaths& paths, Termination& termination, const update::Settings
             return 1;
         }
     }
+    // A dialog that ended before it was ever painted leaves the work to be done now.
+    if (!loaded && !termination.requested()) whileLoading();
+    if (failed) std::rethrow_exception(failed);
     QString unsaved;
-    if (!termination.requested()) {
-        SystemTimeSource time;
-        ui::TFormVantrel form(dtm, time, &webUpdate);
-        termination.SetWindow(&form);
+    if (form && !termination.requested()) {
+        termination.SetWindow(form.get());
+        form->UpdateCheckAtStart();
         if (!webUpdate.restartStarted()) {
-            form.show();
+            form->show();
             QApplication::exec();
-            if (form.Results().HasPending()) {
-                unsaved = ui::NotSavedAtExitText(form.Results(), Path(paths.work));
+            if (form->Results().HasPending()) {
+                unsaved = ui::NotSavedAtExitText(form->Results(), Path(paths.work));
             }
         }
     }
+    form.reset();
     return FormDestroy(dtm, paths, unsaved) ? 0 : 1;
 }
 

@@ -79,11 +79,9 @@ void RemoveJournals(const WorkPaths& paths) {
     }
 }
 
-bool StartsLikeAPdf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    char head[5] = {};
-    in.read(head, sizeof head);
-    return in.gcount() == 5 && std::memcmp(head, "%PDF-", 5) == 0;
+bool DeciphersIntoAPdf(const fs::path& source, std::u16string_view password) {
+    const std::vector<std::uint8_t> head = storage::DecipherHead(source, password, 5);
+    return head.size() == 5 && std::memcmp(head.data(), "%PDF-", 5) == 0;
 }
 
 // The file that "levels.dll" names: itself, or the end of its link.
@@ -158,18 +156,27 @@ PreparedDatabase PrepareDatabase(const WorkPaths& paths) {
     return prepared;
 }
 
-void DecipherHelpDocuments(const WorkPaths& paths,
-                           const std::function<bool(std::string_view)>& missing) {
+std::vector<std::size_t> CheckHelpDocuments(const WorkPaths& paths,
+                                            const std::function<bool(std::string_view)>& missing) {
+    std::vector<std::size_t> sound;
     for (std::size_t i = 1; i < storage::DataFiles().size(); ++i) {
         const storage::DataFile& file = storage::DataFiles()[i];
         const fs::path source = paths.current / storage::Utf8Path(file.protectedName);
-        const fs::path plain = paths.work / storage::Utf8Path(file.plainName);
-        if (fs::is_regular_file(source)) {
-            storage::CipherFile(source, plain, file.password, false);
-            if (StartsLikeAPdf(plain)) continue;
-            ::unlink(plain.c_str());  // a damaged document is as good as a missing one
+        // A damaged document is as good as a missing one.
+        if (fs::is_regular_file(source) && DeciphersIntoAPdf(source, file.password)) {
+            sound.push_back(i);
+        } else if (!missing(file.protectedName)) {
+            break;
         }
-        if (!missing(file.protectedName)) return;
+    }
+    return sound;
+}
+
+void DecipherHelpDocuments(const WorkPaths& paths, const std::vector<std::size_t>& sound) {
+    for (const std::size_t i : sound) {
+        const storage::DataFile& file = storage::DataFiles().at(i);
+        storage::CipherFile(paths.current / storage::Utf8Path(file.protectedName),
+                            paths.work / storage::Utf8Path(file.plainName), file.password, false);
     }
 }
 

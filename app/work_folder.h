@@ -7,6 +7,7 @@
 #include <functional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "storage/cipher_file.h"
 
@@ -42,10 +43,14 @@ struct PreparedDatabase {
 // than the protected file's. A damaged leftover is moved next to "levels.dll" first.
 PreparedDatabase PrepareDatabase(const WorkPaths& paths);
 
-// Deciphers the six help documents in their order. `missing` hears the protected name of each
-// one that is not there or is no PDF once deciphered; it returns false to stop early.
-void DecipherHelpDocuments(const WorkPaths& paths,
-                           const std::function<bool(std::string_view)>& missing);
+// Checks the six help documents in their order without writing them. `missing` hears the
+// protected name of each one that is not there or does not decipher into a PDF; it returns
+// false to stop early. Returns the sound ones, for DecipherHelpDocuments.
+std::vector<std::size_t> CheckHelpDocuments(const WorkPaths& paths,
+                                            const std::function<bool(std::string_view)>& missing);
+
+// Deciphers the help documents that CheckHelpDocuments found sound into the work folder.
+void DecipherHelpDocuments(const WorkPaths& paths, const std::vector<std::size_t>& sound);
 
 // Enciphers the plain database bytes into "levels.dll" through a temporary file of its own
 // name in the same folder, flushed and renamed over it, so an interrupted exit never leaves a

@@ -1,5 +1,6 @@
-// Protected-file cipher on nettle's SHA-1 and RC4, streamed through a 512-byte buffer so that
-// one keystream runs on across the blocks and memory stays flat. Files are read and written
+// Protected-file cipher on nettle's SHA-1 and RC4, streamed through a 64 KiB buffer: one
+// keystream runs on across the blocks, memory stays flat, and a file takes a few system calls
+// instead of one per 512 bytes. Files are read and written
 // through plain descriptors so that creation can refuse links.
 #include "storage/cipher_file.h"
 
@@ -18,7 +19,7 @@ namespace storage {
 
 namespace {
 
-constexpr std::size_t kBlockSize = 512;
+constexpr std::size_t kBlockSize = 64 * 1024;
 
 std::string Describe(const char* what, const std::filesystem::path& path, int error) {
     std::string message = std::string(what) + " '" + path.string() + "'";
@@ -107,7 +108,7 @@ void CipherFileWithKey(const std::filesystem::path& source,
 
     arcfour_ctx rc4;
     arcfour_set_key(&rc4, key.size(), key.data());
-    std::array<std::uint8_t, kBlockSize> buffer{};
+    std::vector<std::uint8_t> buffer(kBlockSize);
     for (;;) {
         const ssize_t n = ::read(in.get(), buffer.data(), buffer.size());
         if (n < 0 && errno == EINTR) continue;
@@ -124,12 +125,32 @@ void CipherFile(const std::filesystem::path& source, const std::filesystem::path
     CipherFileWithKey(source, destination, KeyFromPassword(password));
 }
 
+std::vector<std::uint8_t> DecipherHead(const std::filesystem::path& source,
+                                       std::u16string_view password, std::size_t count) {
+    Descriptor in(OpenSource(source));
+    std::vector<std::uint8_t> head(count);
+    std::size_t got = 0;
+    while (got < count) {
+        const ssize_t n = ::read(in.get(), head.data() + got, count - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw FileError(Describe("cannot read", source, errno));
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    head.resize(got);
+    const Rc4Key key = KeyFromPassword(password);
+    arcfour_ctx rc4;
+    arcfour_set_key(&rc4, key.size(), key.data());
+    arcfour_crypt(&rc4, head.size(), head.data(), head.data());
+    return head;
+}
+
 void CipherBytesInto(std::span<const std::uint8_t> bytes, int fd,
                      const std::filesystem::path& name, std::u16string_view password) {
     const Rc4Key key = KeyFromPassword(password);
     arcfour_ctx rc4;
     arcfour_set_key(&rc4, key.size(), key.data());
-    std::array<std::uint8_t, kBlockSize> buffer{};
+    std::vector<std::uint8_t> buffer(kBlockSize);
     for (std::size_t at = 0; at < bytes.size(); at += buffer.size()) {
         const std::size_t n = std::min(buffer.size(), bytes.size() - at);
         arcfour_crypt(&rc4, n, buffer.data(), bytes.data() + at);

@@ -8,6 +8,7 @@
 #include <span>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 namespace storage {
 
@@ -33,6 +34,11 @@ void CipherFileWithKey(const std::filesystem::path& source,
 // encipher only names the direction; both produce the same bytes.
 void CipherFile(const std::filesystem::path& source, const std::filesystem::path& destination,
                 std::u16string_view password, bool encipher);
+
+// The first `count` bytes of a protected file deciphered (fewer when the file is shorter), so a
+// file's kind can be told without writing it out. Throws FileError naming the path.
+std::vector<std::uint8_t> DecipherHead(const std::filesystem::path& source,
+                                       std::u16string_view password, std::size_t count);
 
 // Ciphers bytes held in memory into a file the caller opened (and created as it needed);
 // `name` is the path for messages.

@@ -74,7 +74,8 @@ storage::GameDb& TDtM::FDConnectionLevels() {
     return *db_;
 }
 
-void TDtM::DataModuleCreate(const std::filesystem::path& database) {
+void TDtM::DataModuleCreate(const std::filesystem::path& database,
+                            std::function<void()> whileLoading) {
     if (std::filesystem::is_regular_file(database)) {
         Connect(database);
     } else {
@@ -83,6 +84,7 @@ void TDtM::DataModuleCreate(const std::filesystem::path& database) {
         box.exec();
     }
     LoadingDialog loading;
+    if (whileLoading) loading.RunWhenShown(std::move(whileLoading));
     loading.exec();
 }
 

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -27,9 +28,10 @@ public:
     ~TDtM() override;
 
     // Start-up: connects when the plain database exists, otherwise says so and stays
-    // disconnected; then shows the loading dialog. Throws storage::NotAGameDatabase when the
-    // file is no game database.
-    void DataModuleCreate(const std::filesystem::path& database);
+    // disconnected; then shows the loading dialog, running `whileLoading` (if any) once the
+    // dialog is on screen. Throws storage::NotAGameDatabase when the file is no game database.
+    void DataModuleCreate(const std::filesystem::path& database,
+                          std::function<void()> whileLoading = {});
     // Throws storage::NotAGameDatabase when the file is none.
     void Connect(const std::filesystem::path& database);
     // Closes the connection, so the file can be protected.

@@ -65,7 +65,6 @@ TFormVantrel::TFormVantrel(TDtM& dtm, TimeSource& time, update::TWebUpdate* webU
                                    webUpdate ? *webUpdate : *ownWebUpdate_,
                                    [this] { return siLang->FontFamily("WebUpdateWizard"); });
     connect(ActionUpdate, &QAction::triggered, this, &TFormVantrel::ActionUpdateExecute);
-    if (webUpdate != nullptr) updateCheck_->AtStart();
 }
 
 TFormVantrel::~TFormVantrel() {

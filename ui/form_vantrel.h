@@ -33,8 +33,9 @@ QString LevelName(int level);
 class TFormVantrel : public QWidget, private GameObserver {
     Q_OBJECT
 public:
-    // With `webUpdate`, whose check started with the loading dialog, creation ends with the
-    // start-up check; without it the window makes its own for the manual check.
+    // With `webUpdate`, whose check started with the loading dialog, the window shares it and
+    // UpdateCheckAtStart asks about its answer; without it the window makes its own for the
+    // manual check.
     TFormVantrel(TDtM& dtm, TimeSource& time, update::TWebUpdate* webUpdate = nullptr,
                  QWidget* parent = nullptr);
     ~TFormVantrel() override;
@@ -70,6 +71,9 @@ public:
     void ActionLevelUpdate(int level);
     void ChronoTimer();
     void ActionUpdateExecute() { updateCheck_->ActionUpdateExecute(); }
+    // The start-up check's offer, made once the loading dialog has closed and before the window
+    // first shows.
+    void UpdateCheckAtStart() { updateCheck_->AtStart(); }
 
     // Languages: each action sets sHelp and the active language, then recomposes the caption;
     // each is enabled exactly while its language is not the active one.

@@ -43,6 +43,14 @@ void LoadingDialog::ProgressTick() {
     done(QDialog::Rejected);
 }
 
+void LoadingDialog::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    if (!job_) return;
+    // Queued, so the painted dialog reaches the screen before the work starts.
+    QTimer::singleShot(0, this, [job = std::move(job_)] { job(); });
+    job_ = nullptr;
+}
+
 void LoadingDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) return;
     QDialog::keyPressEvent(event);

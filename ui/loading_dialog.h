@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 class QProgressBar;
 class QTimer;
@@ -14,17 +15,23 @@ class LoadingDialog : public QDialog {
 public:
     explicit LoadingDialog(QWidget* parent = nullptr);
 
+    // Work to do while the player waits on the dialog: it runs once, from the dialog's loop,
+    // after the dialog is painted on screen.
+    void RunWhenShown(std::function<void()> job) { job_ = std::move(job); }
+
     // One tick: a step of the bar while it is below its maximum, otherwise the end.
     void ProgressTick();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QProgressBar* progress_;
     QTimer* timer_;
     bool finished_ = false;
+    std::function<void()> job_;
 };
 
 }  // namespace vantrel::ui

@@ -169,7 +169,7 @@ TEST_F(WorkFolderTest, LinksPlantedInsideAreReplacedNotFollowed) {
     fs::create_symlink(players, paths.work / "English.pdf");
     fs::create_symlink(players, paths.plainDb);
     PrepareDatabase(paths);
-    DecipherHelpDocuments(paths, [](std::string_view) { return true; });
+    DecipherHelpDocuments(paths, CheckHelpDocuments(paths, [](std::string_view) { return true; }));
     EXPECT_EQ(Contents(players), "the player's own");
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(paths.work / "English.pdf")));
     EXPECT_EQ(Contents(paths.work / "English.pdf"), "%PDF-1.4 English.pdf");
@@ -183,18 +183,20 @@ TEST_F(WorkFolderTest, HelpDocumentsMissingOrNoPdfAreReportedInOrder) {
     fs::remove(paths.current / "Por.dll");
     MakeWorkFolder(paths);
     std::vector<std::string> reported;
-    DecipherHelpDocuments(paths, [&](std::string_view name) {
+    const std::vector<std::size_t> sound = CheckHelpDocuments(paths, [&](std::string_view name) {
         reported.emplace_back(name);
         return true;
     });
     EXPECT_EQ(reported, (std::vector<std::string>{"Esp.dll", "Ita.dll", "Por.dll"}));
+    EXPECT_TRUE(fs::is_empty(paths.work)) << "checking writes nothing";
+    DecipherHelpDocuments(paths, sound);
     EXPECT_EQ(Contents(paths.work / storage::Utf8Path("Français.pdf")), "%PDF-1.4 Français.pdf");
     EXPECT_FALSE(fs::exists(paths.work / storage::Utf8Path("Español.pdf")));
     EXPECT_FALSE(fs::exists(paths.work / "Italiano.pdf"));
 
     // The listener can stop the rest, as a termination request does.
     reported.clear();
-    DecipherHelpDocuments(paths, [&](std::string_view name) {
+    CheckHelpDocuments(paths, [&](std::string_view name) {
         reported.emplace_back(name);
         return false;
     });

@@ -1,5 +1,6 @@
-// The protected-file cipher: key derivation, one keystream across 512-byte blocks (checked
-// against RFC 6229), and the file handling around it.
+// The protected-file cipher: key derivation, one keystream across the buffer's blocks (checked
+// against RFC 6229 and against one RC4 pass over a file longer than the buffer), and the file
+// handling around it.
 #include "storage/cipher_file.h"
 
 #include <gtest/gtest.h>
@@ -72,7 +73,7 @@ TEST(KeyFromPassword, OnlyTheFirst25CharactersAndTheLowByteOfThe26thCount) {
     EXPECT_EQ(ReadBytes(folder / "a"), ReadBytes(folder / "b"));
 }
 
-TEST(CipherFileWithKey, MatchesRfc6229AcrossBlockBoundaries) {
+TEST(CipherFileWithKey, MatchesRfc6229) {
     struct Sample {
         std::size_t offset;
         const char* keystream;
@@ -99,9 +100,9 @@ TEST(CipherFileWithKey, MatchesRfc6229AcrossBlockBoundaries) {
     }
 }
 
-TEST(CipherFile, ThousandBytesEqualOneRc4Pass) {
+TEST(CipherFile, FileLongerThanTheBufferEqualsOneRc4Pass) {
     TempFolder folder;
-    const std::string plain = Pattern(1000);
+    const std::string plain = Pattern(150001);
     WriteBytes(folder / "plain", plain);
     CipherFile(folder / "plain", folder / "protected", kPassword, true);
 

@@ -119,6 +119,7 @@ TEST_F(UpdateCheckTest, StartUpAsksInGermanWhateverLanguageIsStored) {
         ui::TDtM fresh(folder.filePath("levels.db").toStdString());  // German, as at start
         BoxAnswerer no(QMessageBox::No);
         ui::TFormVantrel form(fresh, time, &web);
+        form.UpdateCheckAtStart();
         form.show();
         SpinEventLoop();
         if (std::string(version) == "1.0.0.438") {
