@@ -12,6 +12,7 @@
 #include <csignal>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include "app/instance_lock.h"
 #include "app/vantrel.h"
@@ -33,6 +34,8 @@ public:
     std::vector<QString> seen;
     std::function<void(ui::TFormVantrel&)> onWindow = [](ui::TFormVantrel& form) { form.close(); };
     std::function<void(ui::TaskDialog&)> onTask = [](ui::TaskDialog& task) { task.reject(); };
+    // Called at each look while the loading dialog shows; true lets the dialog run out.
+    std::function<bool(ui::LoadingDialog&)> onLoading = [](ui::LoadingDialog&) { return true; };
 
     Player() {
         timer_.setInterval(5);
@@ -48,6 +51,7 @@ private:
             seen.push_back("task: " + task->Text());
             onTask(*task);
         } else if (auto* loading = qobject_cast<ui::LoadingDialog*>(modal)) {
+            if (!onLoading(*loading)) return;
             seen.push_back("loading");
             for (int tick = 0; tick < 11; ++tick) loading->ProgressTick();
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
@@ -169,6 +173,28 @@ TEST_F(StartTest, TerminationSignalIsANormalExit) {
     EXPECT_FALSE(fs::exists(paths.work));
     EXPECT_EQ(StoredSettings().level, "Extreme");
     EXPECT_EQ(StoredSettings().index, 5);
+}
+
+// The window is made while the loading dialog shows; a request then ends start-up as a normal
+// exit, and the window that was made never shows nor stores anything.
+TEST_F(StartTest, TerminationWhileTheLoadingDialogShowsNeverShowsTheWindow) {
+    const storage::Settings before = StoredSettings();
+    bool windowMade = false;
+    player.onLoading = [&](ui::LoadingDialog&) {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            windowMade = windowMade || qobject_cast<ui::TFormVantrel*>(widget) != nullptr;
+        }
+        if (windowMade) std::raise(SIGTERM);
+        return false;
+    };
+    EXPECT_EQ(StartAndRun(paths), 0);
+    EXPECT_TRUE(windowMade);
+    EXPECT_TRUE(player.seen.empty()) << player.seen.front().toStdString();
+    EXPECT_FALSE(fs::exists(paths.work));
+    const storage::Settings after = StoredSettings();
+    EXPECT_EQ(std::tie(after.left, after.top, after.index, after.lang, after.level, after.help),
+              std::tie(before.left, before.top, before.index, before.lang, before.level,
+                       before.help));
 }
 
 TEST_F(StartTest, ExitUsesTheFolderStartUpMade) {
