@@ -147,6 +147,10 @@ private:
     void ShowSolvedState();
     void Completion();
     void RecountSolved();
+    // Asks the grid to repaint only the cells whose digit or colour changed since last asked:
+    // the look-ahead's analysis, which leaves the board as it was, repaints nothing, and an
+    // entry repaints its one cell.
+    void RepaintChangedCells();
     bool IsGiven(int C, int R) const { return game_.origboard[C][R].Value >= 1; }
 
     TDtM& dtm_;
@@ -156,6 +160,12 @@ private:
     IdleUpdates updates_;
     BoardGrid* grid_ = nullptr;
     QFont digitFont_{QString()};  // the board's digits, in the window's family
+    // Per cell (column * 9 + row): the digit last asked to be shown, plus 10 for a given.
+    std::array<int, kCellCount> shownCells_ = [] {
+        std::array<int, kCellCount> unknown{};
+        unknown.fill(-1);
+        return unknown;
+    }();
     QString txt;  // the digit a number-pad button passes to key entry
     std::unique_ptr<update::TWebUpdate> ownWebUpdate_;
     UpdateCheck* updateCheck_ = nullptr;

@@ -88,7 +88,7 @@ void TFormVantrel::ChronoTimer() {
 }
 
 void TFormVantrel::BoardAnalysed(const BoardAnalysis& analysis, bool repaint) {
-    if (repaint) grid_->update();
+    if (repaint) RepaintChangedCells();
     lblFilled->setText(StrList[lang::kMsgFilled] + " " + QString::number(analysis.filledCount));
     lblMissing->setText(StrList[lang::kMsgMissing] + " " +
                         QString::number(kCellCount - analysis.filledCount));

@@ -51,6 +51,19 @@ void TFormVantrel::AdvStringGridDrawCell(QPainter& canvas, int ACol, int ARow, c
                     QString::number(value));
 }
 
+void TFormVantrel::RepaintChangedCells() {
+    for (int c = 0; c < kBoardSize; ++c) {
+        for (int r = 0; r < kBoardSize; ++r) {
+            const int value = game_.board[c + 1][r + 1].Value;
+            const int look = IsGiven(c + 1, r + 1) ? 10 + value : value;
+            int& shown = shownCells_[static_cast<std::size_t>(c * kBoardSize + r)];
+            if (shown == look) continue;
+            shown = look;
+            grid_->update(BoardGrid::CellRect(c, r));
+        }
+    }
+}
+
 void TFormVantrel::AdvStringGridKeyPress(QChar Key) {
     const int c = grid_->Col();
     const int r = grid_->Row();
@@ -79,8 +92,8 @@ void TFormVantrel::AdvStringGridKeyPress(QChar Key) {
         game_.board[C][R].Value = v;
         ++game_.Usermovecount;
         game_.AnalyseBoard(false);
-        grid_->update(BoardGrid::CellRect(c, r));
         if (game_.mode == TMode::CreateCase) game_.origboard[C][R].Value = v;
+        RepaintChangedCells();
         if (game_.solved) Completion();
     }
     RecountSolved();

@@ -158,6 +158,50 @@ TEST_F(FormVantrelTest, KeyEntryOnAnOpenCell) {
     EXPECT_EQ(Value(1, 0), 7);
 }
 
+// Records the region of each paint a widget gets.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion painted;
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            painted += static_cast<QPaintEvent*>(event)->region();
+            ++paints;
+        }
+        return false;
+    }
+};
+
+// An entry repaints its own cell and nothing else of the board, although the look-ahead and the
+// entry each analyse it; a refused key repaints nothing.
+TEST_F(FormVantrelTest, AnEntryRepaintsOnlyItsCell) {
+    BoxAnswerer answerer(QMessageBox::Ok);
+    grid()->SetCurrent(1, 0);
+    SpinEventLoop();
+    const struct {
+        char key;
+        bool repaints;
+    } steps[] = {{'8', true}, {' ', true}, {'6', false}, {'x', false}};
+    for (const auto& step : steps) {
+        PaintRecorder recorder(grid());
+        QTest::keyClick(grid(), step.key);
+        SpinEventLoop();
+        EXPECT_EQ(recorder.painted, step.repaints ? QRegion(ui::BoardGrid::CellRect(1, 0))
+                                                  : QRegion())
+            << step.key;
+        EXPECT_LE(recorder.paints, 1) << step.key;
+    }
+    // Another puzzle repaints the cells whose digit or colour differs.
+    PaintRecorder recorder(grid());
+    Load("Easy", 2);
+    SpinEventLoop();
+    EXPECT_GT(recorder.painted.rectCount(), 1);
+    EXPECT_EQ(recorder.paints, 1);
+}
+
 TEST_F(FormVantrelTest, CompletionRecordsTheBestTime) {
     BoxAnswerer answerer(QMessageBox::Ok);
     TypeSolution(1);
