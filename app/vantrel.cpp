@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "app/font_warmup.h"
 #include "app/instance_lock.h"
 #include "app/pid_switch.h"
 #include "app/termination.h"
@@ -196,7 +197,9 @@ int Vantrel(int argc, char** argv, const std::optional<QString>& updateHost) {
     }
     if (Termination::Requested()) return 0;
 
+    std::optional<FontWarmup> fonts(std::in_place);
     ui::Application app(argc, argv);
+    fonts.reset();
     app.setApplicationName("Vantrel");
     update::Settings updates = update::Settings::Built();
     if (updateHost) updates.host = *updateHost;

@@ -6,8 +6,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
-#include <QStyle>
 #include <QTimer>
+
+#include "ui/dtm.h"
 
 namespace vantrel::ui {
 
@@ -16,7 +17,8 @@ LoadingDialog::LoadingDialog(QWidget* parent) : QDialog(parent) {
     setFixedSize(360, 140);
     setProperty("Tag", 10);  // the bar's maximum
     auto* icon = new QLabel(this);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
+    // Our own sign: the style's would first search the icon themes, which costs the start time.
+    icon->setPixmap(RenderSvg(":/glyphs/warning.svg", QSize(32, 32)));
     icon->setGeometry(12, 12, 32, 32);
     auto* message = new QLabel("The program is loading.\n\nPlease wait.", this);
     message->setGeometry(60, 10, 290, 60);
