@@ -40,6 +40,9 @@ void CheckIntegrity(SQLite::Database& db) {
     if (!check.executeStep() || check.getColumn(0).getString() != "ok") {
         throw SQLite::Exception("the integrity check failed");
     }
+    // The check read every page into the cache; the game needs only a few of them again.
+    check.reset();
+    db.exec("PRAGMA shrink_memory");
 }
 
 // The shipped database keeps the total in SolvedCount; any other game database is counted.

@@ -184,7 +184,12 @@ private:
             if (d->drawable != main_) return;
             // Mapping itself raises a damage while the window still shows what lay beneath;
             // the first paint is the first damage after which its pixels differ from those.
-            if (mainPainted_ == 0 && Sample() != mapSample_) mainPainted_ = now;
+            // Its time is the server's stamp relative to that first damage's stamp, so the time
+            // this watcher spends reading pixels never adds to the figure.
+            if (firstDamageStamp_ == 0) firstDamageStamp_ = d->timestamp;
+            if (mainPainted_ == 0 && Sample() != mapSample_) {
+                mainPainted_ = mainMapped_ + static_cast<double>(d->timestamp - firstDamageStamp_);
+            }
             if (Contains(d->area, o_.cellX, o_.cellY)) {
                 cellDamageAt_ = now;
                 ++cellDamageCount_;
@@ -227,17 +232,19 @@ private:
         std::printf("key_to_repaint_count %zu\n", times.size());
     }
 
-    // A coarse sample of the window's pixels.
+    // A coarse sample of the window's pixels: three rows across it, cheap enough to read at
+    // every damage.
     std::vector<unsigned long> Sample() {
         XWindowAttributes attributes;
         XGetWindowAttributes(display_, main_, &attributes);
         std::vector<unsigned long> pixels;
-        XImage* image = XGetImage(display_, main_, 0, 0, attributes.width, attributes.height,
-                                  AllPlanes, ZPixmap);
-        if (!image) return pixels;
-        for (int y = 0; y < attributes.height; y += 16)
-            for (int x = 0; x < attributes.width; x += 16) pixels.push_back(XGetPixel(image, x, y));
-        XDestroyImage(image);
+        for (const int y : {attributes.height / 10, attributes.height / 2,
+                            attributes.height * 9 / 10}) {
+            XImage* image = XGetImage(display_, main_, 0, y, attributes.width, 1, AllPlanes, ZPixmap);
+            if (!image) continue;
+            for (int x = 0; x < attributes.width; x += 2) pixels.push_back(XGetPixel(image, x, 0));
+            XDestroyImage(image);
+        }
         return pixels;
     }
 
@@ -260,6 +267,7 @@ private:
     pid_t child_ = -1;
     Window dialog_ = 0, main_ = 0;
     double dialogMapped_ = 0, dialogUnmapped_ = 0, mainMapped_ = 0, mainPainted_ = 0;
+    Time firstDamageStamp_ = 0;  // server milliseconds
     std::vector<unsigned long> mapSample_;
     double cellDamageAt_ = 0;
     int cellDamageCount_ = 0;
