@@ -1,8 +1,10 @@
 // Start-up, in order: catch termination requests, wait for a `pid` process, take the folder's
 // lock, make the work folder, decipher the database and check the help documents (reporting
 // each missing one), create the data module with its loading dialog, then show the main window.
-// What the player need not wait for happens while the dialog shows: the help documents are
-// deciphered and the window is built and painted once off screen, so it shows at once. The exit
+// The file work runs on another core while the application object is made, and is reported
+// after it in the same order. What the player need not wait for happens while the dialog shows:
+// the help documents are deciphered and the window is built and painted once off screen, so it
+// shows at once. The exit
 // stores nothing itself: the window's close stored the settings; here the database is protected
 // again and the work folder deleted. A termination request at any point ends start-up as a
 // normal exit.
@@ -21,6 +23,7 @@
 #include "app/font_warmup.h"
 #include "app/instance_lock.h"
 #include "app/pid_switch.h"
+#include "app/start_files.h"
 #include "app/termination.h"
 #include "app/work_folder.h"
 #include "engine/clock.h"
@@ -78,49 +81,44 @@ void PaintOffScreen(QWidget& window) {
     window.render(&image);
 }
 
-// Checks levels.dll and deciphers it, then checks the help documents; false ends start-up.
-// `helpDocuments` gets those to decipher.
-bool PrepareDataFiles(const WorkPaths& paths, const Termination& termination,
-                      std::vector<std::size_t>& helpDocuments) {
-    std::error_code ec;
-    const fs::file_status status = fs::status(paths.protectedDb, ec);
-    if (!fs::exists(status)) {
+// Says what the file work of start-up found, in the order it has always been found: false ends
+// start-up. A termination request ends the missing-file dialogs early.
+bool ReportStartFiles(const WorkPaths& paths, const StartFiles& files,
+                      const Termination& termination) {
+    if (files.workFolderFailed) std::rethrow_exception(files.workFolderFailed);
+    if (files.levelsDll == StartFiles::LevelsDll::Missing) {
         ui::ShowMissingFileDialog("levels.dll", true);
         return false;
     }
-    if (!fs::is_regular_file(status)) {
+    if (files.levelsDll == StartFiles::LevelsDll::NotAFile) {
         Tell(QMessageBox::Critical, "'" + Path(paths.protectedDb) +
                                         "' is not a file, so the game data cannot be read.\n\nThe "
                                         "program will be closed; nothing was changed.");
         return false;
     }
-    const PreparedDatabase prepared = PrepareDatabase(paths);
-    if (!prepared.setAsideAs.empty()) {
+    if (files.databaseFailed) std::rethrow_exception(files.databaseFailed);
+    if (!files.prepared.setAsideAs.empty()) {
         Tell(QMessageBox::Warning,
              "The game data left in '" + Path(paths.plainDb) +
                  "' by a run that did not end normally is damaged. It was set aside as '" +
-                 Path(prepared.setAsideAs) + "', and the game goes on from 'levels.dll'.");
+                 Path(files.prepared.setAsideAs) + "', and the game goes on from 'levels.dll'.");
     }
-    helpDocuments = CheckHelpDocuments(paths, [&](std::string_view name) {
+    for (const std::string_view name : files.missingHelp) {
         ui::ShowMissingFileDialog(QString::fromUtf8(name.data(), static_cast<int>(name.size())),
                                   false);
-        return !termination.requested();
-    });
+        if (termination.requested()) break;
+    }
     return true;
 }
 
-int Run(const WorkPaths& paths, Termination& termination, const update::Settings& updates) {
-    const InstanceLock lock(paths.current);
-    if (!lock.acquired()) {
+int Run(const WorkPaths& paths, Termination& termination, const update::Settings& updates,
+        StartFiles files) {
+    if (!files.lock->acquired()) {
         Tell(QMessageBox::Information, "Vantrel is already running in this folder.");
         return 1;
     }
-    if (termination.requested()) return 0;
-    MakeWorkFolder(paths);
-    std::vector<std::size_t> helpDocuments;
-    if (!PrepareDataFiles(paths, termination, helpDocuments)) {
-        return termination.requested() ? 0 : 1;
-    }
+    if (files.stoppedEarly) return 0;
+    if (!ReportStartFiles(paths, files, termination)) return termination.requested() ? 0 : 1;
 
     // The update request goes out once the loading dialog shows, so its answer is ready when
     // the window asks and costs the start nothing.
@@ -134,7 +132,7 @@ int Run(const WorkPaths& paths, Termination& termination, const update::Settings
     const auto whileLoading = [&] {
         loaded = true;
         try {
-            DecipherHelpDocuments(paths, helpDocuments);
+            DecipherHelpDocuments(paths, files.soundHelp);
             if (termination.requested()) return;
             form = std::make_unique<ui::TFormVantrel>(dtm, time, &webUpdate);
             PaintOffScreen(*form);
@@ -144,6 +142,8 @@ int Run(const WorkPaths& paths, Termination& termination, const update::Settings
     };
     if (!termination.requested()) {
         try {
+            if (files.openFailed) std::rethrow_exception(files.openFailed);
+            if (files.db) dtm.Connect(std::move(files.db));
             dtm.DataModuleCreate(paths.plainDb, whileLoading);
         } catch (const storage::NotAGameDatabase&) {
             Tell(QMessageBox::Critical,
@@ -173,6 +173,18 @@ int Run(const WorkPaths& paths, Termination& termination, const update::Settings
     return FormDestroy(dtm, paths, unsaved) ? 0 : 1;
 }
 
+// The file work comes from `prepareFiles`: done here, or taken from another core.
+int StartAndRunWith(const WorkPaths& paths, const update::Settings& updates,
+                    const std::function<StartFiles(const Termination&)>& prepareFiles) {
+    Termination termination;
+    try {
+        return Run(paths, termination, updates, prepareFiles(termination));
+    } catch (const std::exception& error) {
+        Tell(QMessageBox::Critical, QString::fromUtf8(error.what()));
+        return 1;
+    }
+}
+
 }  // namespace
 
 int StartAndRun(const WorkPaths& paths) {
@@ -180,13 +192,9 @@ int StartAndRun(const WorkPaths& paths) {
 }
 
 int StartAndRun(const WorkPaths& paths, const update::Settings& updates) {
-    Termination termination;
-    try {
-        return Run(paths, termination, updates);
-    } catch (const std::exception& error) {
-        Tell(QMessageBox::Critical, QString::fromUtf8(error.what()));
-        return 1;
-    }
+    return StartAndRunWith(paths, updates, [&](const Termination& termination) {
+        return PrepareStartFiles(paths, [&] { return termination.requested(); });
+    });
 }
 
 int Vantrel(int argc, char** argv, const std::optional<QString>& updateHost) {
@@ -197,13 +205,16 @@ int Vantrel(int argc, char** argv, const std::optional<QString>& updateHost) {
     }
     if (Termination::Requested()) return 0;
 
+    // The files and the font configuration are made ready on other cores meanwhile.
+    const WorkPaths paths = WorkPaths::At(fs::current_path());
+    StartFilesOnAnotherCore files(paths, [] { return Termination::Requested(); });
     std::optional<FontWarmup> fonts(std::in_place);
     ui::Application app(argc, argv);
     fonts.reset();
     app.setApplicationName("Vantrel");
     update::Settings updates = update::Settings::Built();
     if (updateHost) updates.host = *updateHost;
-    return StartAndRun(WorkPaths::At(fs::current_path()), updates);
+    return StartAndRunWith(paths, updates, [&](const Termination&) { return files.Take(); });
 }
 
 }  // namespace vantrel::app

@@ -76,9 +76,8 @@ storage::GameDb& TDtM::FDConnectionLevels() {
 
 void TDtM::DataModuleCreate(const std::filesystem::path& database,
                             std::function<void()> whileLoading) {
-    if (std::filesystem::is_regular_file(database)) {
-        Connect(database);
-    } else {
+    if (!db_ && std::filesystem::is_regular_file(database)) Connect(database);
+    if (!db_) {
         QMessageBox box(QMessageBox::Warning, "Information", "A file was not founded on computer.",
                         QMessageBox::Ok);
         box.exec();

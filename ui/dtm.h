@@ -27,13 +27,16 @@ public:
     explicit TDtM(const std::filesystem::path& database, QObject* parent = nullptr);
     ~TDtM() override;
 
-    // Start-up: connects when the plain database exists, otherwise says so and stays
-    // disconnected; then shows the loading dialog, running `whileLoading` (if any) once the
-    // dialog is on screen. Throws storage::NotAGameDatabase when the file is no game database.
+    // Start-up: unless connected already, connects when the plain database exists, otherwise
+    // says so and stays disconnected; then shows the loading dialog, running `whileLoading` (if
+    // any) once the dialog is on screen. Throws storage::NotAGameDatabase when the file is no
+    // game database.
     void DataModuleCreate(const std::filesystem::path& database,
                           std::function<void()> whileLoading = {});
     // Throws storage::NotAGameDatabase when the file is none.
     void Connect(const std::filesystem::path& database);
+    // Takes a connection opened elsewhere (start-up opens it on another core).
+    void Connect(std::unique_ptr<storage::GameDb> db) { db_ = std::move(db); }
     // Closes the connection, so the file can be protected.
     void Disconnect();
 

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "app/instance_lock.h"
+#include "app/start_files.h"
 #include "dist_fixture.h"
 #include "storage/game_db.h"
 
@@ -359,6 +360,39 @@ TEST_F(WorkFolderTest, DeletedWithEverythingInItButNeverThroughALink) {
     DeleteWorkFolder(paths);
     EXPECT_FALSE(fs::exists(fs::symlink_status(paths.work)));
     EXPECT_TRUE(fs::exists(elsewhere / "keep"));
+}
+
+// The file work of start-up on its own core: each step only after the one before it, and
+// nothing touched in a folder another game holds or after an early termination request.
+TEST_F(WorkFolderTest, StartFilesOnAnotherCoreStopWhereStartUpWould) {
+    fs::remove(paths.current / "Ita.dll");
+    {
+        StartFilesOnAnotherCore worker(paths, [] { return false; });
+        StartFiles files = worker.Take();
+        ASSERT_TRUE(files.lock->acquired());
+        EXPECT_EQ(files.levelsDll, StartFiles::LevelsDll::Deciphered);
+        ASSERT_NE(files.db, nullptr);
+        EXPECT_EQ(files.db->CountSolved(), 0);
+        EXPECT_EQ(files.missingHelp, (std::vector<std::string_view>{"Ita.dll"}));
+        EXPECT_EQ(files.soundHelp.size(), 5u);
+        EXPECT_FALSE(files.workFolderFailed || files.databaseFailed || files.openFailed);
+        // The lock stays with the files until start-up lets it go.
+        EXPECT_FALSE(InstanceLock(paths.current).acquired());
+    }
+    DeleteWorkFolder(paths);
+
+    const InstanceLock otherGame(paths.current);
+    StartFiles held = StartFilesOnAnotherCore(paths, [] { return false; }).Take();
+    EXPECT_FALSE(held.lock->acquired());
+    EXPECT_FALSE(fs::exists(paths.work));
+}
+
+TEST_F(WorkFolderTest, StartFilesTouchNothingAfterAnEarlyTerminationRequest) {
+    const StartFiles files = PrepareStartFiles(paths, [] { return true; });
+    EXPECT_TRUE(files.lock->acquired());
+    EXPECT_TRUE(files.stoppedEarly);
+    EXPECT_FALSE(fs::exists(paths.work));
+    EXPECT_EQ(files.db, nullptr);
 }
 
 TEST(InstanceLock, OneGamePerFolder) {

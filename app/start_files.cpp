@@ -1,0 +1,67 @@
+// Failures are kept as they were thrown, so the start-up code raises each one at the point where
+// it has always been raised and shows the same message.
+#include "app/start_files.h"
+
+namespace vantrel::app {
+
+namespace fs = std::filesystem;
+
+StartFiles PrepareStartFiles(const WorkPaths& paths,
+                             const std::function<bool()>& terminationRequested) {
+    StartFiles files;
+    files.lock = std::make_unique<InstanceLock>(paths.current);
+    if (!files.lock->acquired()) return files;
+    if (terminationRequested()) {
+        files.stoppedEarly = true;
+        return files;
+    }
+    try {
+        MakeWorkFolder(paths);
+    } catch (...) {
+        files.workFolderFailed = std::current_exception();
+        return files;
+    }
+    std::error_code ec;
+    const fs::file_status status = fs::status(paths.protectedDb, ec);
+    if (!fs::exists(status)) return files;
+    if (!fs::is_regular_file(status)) {
+        files.levelsDll = StartFiles::LevelsDll::NotAFile;
+        return files;
+    }
+    files.levelsDll = StartFiles::LevelsDll::Deciphered;
+    try {
+        files.prepared = PrepareDatabase(paths);
+    } catch (...) {
+        files.databaseFailed = std::current_exception();
+        return files;
+    }
+    files.soundHelp = CheckHelpDocuments(paths, [&](std::string_view name) {
+        files.missingHelp.push_back(name);
+        return true;
+    });
+    if (fs::is_regular_file(paths.plainDb)) {
+        try {
+            files.db = std::make_unique<storage::GameDb>(paths.plainDb);
+        } catch (...) {
+            files.openFailed = std::current_exception();
+        }
+    }
+    return files;
+}
+
+StartFilesOnAnotherCore::StartFilesOnAnotherCore(const WorkPaths& paths,
+                                                 std::function<bool()> terminationRequested)
+    : worker_([this, paths, requested = std::move(terminationRequested)] {
+          files_ = PrepareStartFiles(paths, requested);
+      }) {}
+
+StartFilesOnAnotherCore::~StartFilesOnAnotherCore() {
+    if (worker_.joinable()) worker_.join();
+}
+
+StartFiles StartFilesOnAnotherCore::Take() {
+    if (worker_.joinable()) worker_.join();
+    return std::move(files_);
+}
+
+}  // namespace vantrel::app

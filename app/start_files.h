@@ -1,0 +1,58 @@
+// The file work of start-up that needs no window: the folder's lock, the work folder, the
+// database deciphered (or a leftover kept) and opened, and the help documents checked. The
+// program does it on another core while its application object is made; the start-up code then
+// reports what was found in the order the player has always seen it.
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "app/instance_lock.h"
+#include "app/work_folder.h"
+#include "storage/game_db.h"
+
+namespace vantrel::app {
+
+struct StartFiles {
+    enum class LevelsDll { Missing, NotAFile, Deciphered };
+
+    std::unique_ptr<InstanceLock> lock;
+    // A termination request came after the lock and before anything was touched.
+    bool stoppedEarly = false;
+    std::exception_ptr workFolderFailed;
+    LevelsDll levelsDll = LevelsDll::Missing;
+    std::exception_ptr databaseFailed;  // deciphering, or setting a leftover aside
+    PreparedDatabase prepared;
+    std::vector<std::string_view> missingHelp;  // protected names, in their order
+    std::vector<std::size_t> soundHelp;         // for DecipherHelpDocuments
+    // The plain database opened; null when its file is not there or `openFailed` says why.
+    std::unique_ptr<storage::GameDb> db;
+    std::exception_ptr openFailed;
+};
+
+// Each step runs only when the one before it succeeded: a folder held by another game is not
+// touched, and nothing is made after a termination request that came first.
+StartFiles PrepareStartFiles(const WorkPaths& paths,
+                             const std::function<bool()>& terminationRequested);
+
+// PrepareStartFiles on a thread of its own, from construction until Take.
+class StartFilesOnAnotherCore {
+public:
+    StartFilesOnAnotherCore(const WorkPaths& paths, std::function<bool()> terminationRequested);
+    ~StartFilesOnAnotherCore();
+    StartFilesOnAnotherCore(const StartFilesOnAnotherCore&) = delete;
+    StartFilesOnAnotherCore& operator=(const StartFilesOnAnotherCore&) = delete;
+
+    // Waits for the work to end.
+    StartFiles Take();
+
+private:
+    StartFiles files_;
+    std::thread worker_;
+};
+
+}  // namespace vantrel::app
