@@ -4,10 +4,9 @@
 // The file work runs on another core while the application object is made, and is reported
 // after it in the same order. What the player need not wait for happens while the dialog shows:
 // the help documents are deciphered and the window is built and painted once off screen, so it
-// shows at once. The exit
-// stores nothing itself: the window's close stored the settings; here the database is protected
-// again and the work folder deleted. A termination request at any point ends start-up as a
-// normal exit.
+// shows at once. The exit stores nothing itself: the window's close stored the settings; here the
+// database is protected again and the work folder deleted. A termination request at any point
+// ends start-up as a normal exit.
 #include "vantrel.h"
 
 #include <QImage>
@@ -111,6 +110,19 @@ bool ReportStartFiles(const WorkPaths& paths, const StartFiles& files,
     return true;
 }
 
+// The start-up update offer, then the window and its message loop, unless an update restarts
+// the game. Returns the report of solutions still unsaved, if any.
+QString Play(ui::TFormVantrel& form, const update::TWebUpdate& webUpdate,
+             Termination& termination, const WorkPaths& paths) {
+    termination.SetWindow(&form);
+    form.UpdateCheckAtStart();
+    if (webUpdate.restartStarted()) return {};
+    form.show();
+    QApplication::exec();
+    if (!form.Results().HasPending()) return {};
+    return ui::NotSavedAtExitText(form.Results(), Path(paths.work));
+}
+
 int Run(const WorkPaths& paths, Termination& termination, const update::Settings& updates,
         StartFiles files) {
     if (!files.lock->acquired()) {
@@ -158,17 +170,7 @@ int Run(const WorkPaths& paths, Termination& termination, const update::Settings
     if (!loaded && !termination.requested()) whileLoading();
     if (failed) std::rethrow_exception(failed);
     QString unsaved;
-    if (form && !termination.requested()) {
-        termination.SetWindow(form.get());
-        form->UpdateCheckAtStart();
-        if (!webUpdate.restartStarted()) {
-            form->show();
-            QApplication::exec();
-            if (form->Results().HasPending()) {
-                unsaved = ui::NotSavedAtExitText(form->Results(), Path(paths.work));
-            }
-        }
-    }
+    if (form && !termination.requested()) unsaved = Play(*form, webUpdate, termination, paths);
     form.reset();
     return FormDestroy(dtm, paths, unsaved) ? 0 : 1;
 }

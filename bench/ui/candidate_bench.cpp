@@ -50,8 +50,15 @@ public:
         QApplication::sendEvent(widget, &release);
     }
     // A click into the current cell's margin: the grid's select-cell event toggles its panel.
-    void ClickMargin() {
-        Click(form_->AdvStringGrid(), ui::BoardGrid::CellRect(1, 0).topLeft() + QPoint(3, 3));
+    void ClickMargin(int c = 1, int r = 0) {
+        Click(form_->AdvStringGrid(), ui::BoardGrid::CellRect(c, r).topLeft() + QPoint(3, 3));
+    }
+    // Makes (c, r) current without opening the panel of the cell left.
+    void MoveTo(int c, int r) {
+        form_->cbHints->setChecked(false);
+        form_->AdvStringGrid()->SetCurrent(c, r);
+        form_->cbHints->setChecked(true);
+        QCoreApplication::processEvents();
     }
 
 private:
@@ -83,6 +90,33 @@ void BM_ClosePanel(benchmark::State& state) {
     PanelClick(state, false);
 }
 BENCHMARK(BM_ClosePanel)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The first opening of a cell's panel, which makes the panel with its nine marks: each
+// iteration opens one never opened before, on a fresh window once the empty cells run out.
+void BM_FirstOpenOfAPanel(benchmark::State& state) {
+    std::unique_ptr<Window> window;
+    std::vector<QPoint> unopened;
+    for (auto _ : state) {
+        if (unopened.empty()) {
+            window = std::make_unique<Window>();
+            for (int c = 0; c < 9; ++c)
+                for (int r = 0; r < 9; ++r)
+                    if (window->form().game().origboard[c + 1][r + 1].Value == 0)
+                        unopened.emplace_back(c, r);
+        }
+        const QPoint cell = unopened.back();
+        unopened.pop_back();
+        window->MoveTo(cell.x(), cell.y());
+        const auto start = Clock::now();
+        window->ClickMargin(cell.x(), cell.y());
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        if (window->form().Candidates()->Panel(cell.x(), cell.y())->isHidden()) {
+            state.SkipWithError("panel did not open");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_FirstOpenOfAPanel)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_ToggleMark(benchmark::State& state) {
     Window window;
