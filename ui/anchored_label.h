@@ -18,6 +18,7 @@ public:
     }
 
     void setText(const QString& text) {
+        if (text == this->text()) return;  // each entry sets the totals again, mostly unchanged
         QLabel::setText(text);
         Place();
     }

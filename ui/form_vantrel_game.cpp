@@ -93,8 +93,9 @@ void TFormVantrel::BoardAnalysed(const BoardAnalysis& analysis, bool repaint) {
     lblMissing->setText(StrList[lang::kMsgMissing] + " " +
                         QString::number(kCellCount - analysis.filledCount));
     for (int digit = 1; digit <= 9; ++digit) {
-        Number[digit]->setToolTip(StrList[lang::kMsgSum] + " " +
-                                  QString::number(analysis.digitCount[digit]));
+        const QString hint =
+            StrList[lang::kMsgSum] + " " + QString::number(analysis.digitCount[digit]);
+        if (Number[digit]->toolTip() != hint) Number[digit]->setToolTip(hint);
     }
 }
 
