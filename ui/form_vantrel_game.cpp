@@ -1,6 +1,5 @@
 // Loading puzzles, the puzzle number, restart, the clock display, and the idle-time updates of
 // the actions. The current level is the text of lblLevel, compared exactly.
-#include <QRegularExpression>
 
 #include "engine/catalogue.h"
 #include "engine/clock.h"
@@ -29,7 +28,10 @@ void TFormVantrel::LoadLevel(int level) {
     Chrono->stop();
     lblLevel->setText(LevelName(level));
     lblTime->setText(kClockZero);
-    lblNumber->setText(QString::number(game_.iNum).remove(QRegularExpression("^0+")));
+    // Leading zeros go, so a number of 0 shows as nothing.
+    QString number = QString::number(game_.iNum);
+    while (number.startsWith('0')) number.remove(0, 1);
+    lblNumber->setText(number);
     ParsePuzzleText(text.value_or(std::string()), game_.board);
     RecountSolved();
     candidates_->ClearMarks();
