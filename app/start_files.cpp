@@ -35,16 +35,21 @@ StartFiles PrepareStartFiles(const WorkPaths& paths,
         files.databaseFailed = std::current_exception();
         return files;
     }
-    files.soundHelp = CheckHelpDocuments(paths, [&](std::string_view name) {
-        files.missingHelp.push_back(name);
-        return true;
-    });
-    if (fs::is_regular_file(paths.plainDb)) {
-        try {
+    try {
+        files.soundHelp = CheckHelpDocuments(paths, [&](std::string_view name) {
+            files.missingHelp.push_back(name);
+            return true;
+        });
+    } catch (...) {
+        files.helpFailed = std::current_exception();
+        return files;
+    }
+    try {
+        if (fs::is_regular_file(paths.plainDb, ec)) {
             files.db = std::make_unique<storage::GameDb>(paths.plainDb);
-        } catch (...) {
-            files.openFailed = std::current_exception();
         }
+    } catch (...) {
+        files.openFailed = std::current_exception();
     }
     return files;
 }
@@ -52,7 +57,12 @@ StartFiles PrepareStartFiles(const WorkPaths& paths,
 StartFilesOnAnotherCore::StartFilesOnAnotherCore(const WorkPaths& paths,
                                                  std::function<bool()> terminationRequested)
     : worker_([this, paths, requested = std::move(terminationRequested)] {
-          files_ = PrepareStartFiles(paths, requested);
+          try {
+              files_ = PrepareStartFiles(paths, requested);
+          } catch (...) {
+              files_ = StartFiles{};
+              files_.failed = std::current_exception();
+          }
       }) {}
 
 StartFilesOnAnotherCore::~StartFilesOnAnotherCore() {

@@ -20,6 +20,8 @@ namespace vantrel::app {
 struct StartFiles {
     enum class LevelsDll { Missing, NotAFile, Deciphered };
 
+    // An error no step expected (the thread's own work stops with it).
+    std::exception_ptr failed;
     std::unique_ptr<InstanceLock> lock;
     // A termination request came after the lock and before anything was touched.
     bool stoppedEarly = false;
@@ -29,6 +31,7 @@ struct StartFiles {
     PreparedDatabase prepared;
     std::vector<std::string_view> missingHelp;  // protected names, in their order
     std::vector<std::size_t> soundHelp;         // for DecipherHelpDocuments
+    std::exception_ptr helpFailed;  // a help document could not be read, after those missing
     // The plain database opened; null when its file is not there or `openFailed` says why.
     std::unique_ptr<storage::GameDb> db;
     std::exception_ptr openFailed;

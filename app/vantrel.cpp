@@ -105,8 +105,9 @@ bool ReportStartFiles(const WorkPaths& paths, const StartFiles& files,
     for (const std::string_view name : files.missingHelp) {
         ui::ShowMissingFileDialog(QString::fromUtf8(name.data(), static_cast<int>(name.size())),
                                   false);
-        if (termination.requested()) break;
+        if (termination.requested()) return true;
     }
+    if (files.helpFailed) std::rethrow_exception(files.helpFailed);
     return true;
 }
 
@@ -125,6 +126,7 @@ QString Play(ui::TFormVantrel& form, const update::TWebUpdate& webUpdate,
 
 int Run(const WorkPaths& paths, Termination& termination, const update::Settings& updates,
         StartFiles files) {
+    if (files.failed) std::rethrow_exception(files.failed);
     if (!files.lock->acquired()) {
         Tell(QMessageBox::Information, "Vantrel is already running in this folder.");
         return 1;
