@@ -54,6 +54,17 @@ StartFiles PrepareStartFiles(const WorkPaths& paths,
     return files;
 }
 
+void AbandonStartFiles(const WorkPaths& paths, StartFiles files) {
+    files.db.reset();
+    if (files.levelsDll != StartFiles::LevelsDll::Deciphered || files.databaseFailed ||
+        files.prepared.keptLeftover) {
+        return;
+    }
+    std::error_code ec;
+    fs::remove(paths.plainDb, ec);
+    fs::remove(paths.work, ec);  // only when empty
+}
+
 StartFilesOnAnotherCore::StartFilesOnAnotherCore(const WorkPaths& paths,
                                                  std::function<bool()> terminationRequested)
     : worker_([this, paths, requested = std::move(terminationRequested)] {

@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QTimer>
+#include <QtGlobal>
+#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -177,6 +179,21 @@ int Run(const WorkPaths& paths, Termination& termination, const update::Settings
     return FormDestroy(dtm, paths, unsaved) ? 0 : 1;
 }
 
+// While the application object is made, the toolkit ends the program with a fatal message when
+// it finds no display; the file work done meanwhile must not stay behind.
+std::function<void()> g_abandonStartFiles;
+QtMessageHandler g_toolkitMessages = nullptr;
+
+void AbandonStartFilesWhenFatal(QtMsgType type, const QMessageLogContext& context,
+                                const QString& message) {
+    if (g_toolkitMessages != nullptr) {
+        g_toolkitMessages(type, context, message);
+    } else {
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    }
+    if (type == QtFatalMsg && g_abandonStartFiles) g_abandonStartFiles();
+}
+
 // The file work comes from `prepareFiles`: done here, or taken from another core.
 int StartAndRunWith(const WorkPaths& paths, const update::Settings& updates,
                     const std::function<StartFiles(const Termination&)>& prepareFiles) {
@@ -213,7 +230,11 @@ int Vantrel(int argc, char** argv, const std::optional<QString>& updateHost) {
     const WorkPaths paths = WorkPaths::At(fs::current_path());
     StartFilesOnAnotherCore files(paths, [] { return Termination::Requested(); });
     std::optional<FontWarmup> fonts(std::in_place);
+    g_abandonStartFiles = [&] { AbandonStartFiles(paths, files.Take()); };
+    g_toolkitMessages = qInstallMessageHandler(AbandonStartFilesWhenFatal);
     ui::Application app(argc, argv);
+    qInstallMessageHandler(g_toolkitMessages);
+    g_abandonStartFiles = nullptr;
     fonts.reset();
     app.setApplicationName("Vantrel");
     update::Settings updates = update::Settings::Built();

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The built game in a real X window under Xvfb, in a copy of the distribution folder.
 #  0. A termination request while start-up waits for a `pid` process ends it at once, normally.
+#     Without a display the game cannot start; it leaves no work folder behind, and what a work
+#     folder already held stays.
 #  1. Start, wait through the loading dialog, solve Easy 1 with mouse and keys, and kill the game
 #     as a crash would while the congratulation is still open.
 #  2. Start again, naming the game's own process with `pid` (no wait): the leftover database keeps
@@ -32,6 +34,18 @@ wait "$early" || status=$?
 kill "$sleeper"
 [ "$status" -eq 0 ] || fail "a termination request during the pid wait ended with $status"
 [ ! -e "&" ] || fail "a start ended during the pid wait made the work folder"
+
+before=$(sha256sum levels.dll)
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb ./vantrel >/dev/null 2>&1 || status=$?
+[ "$status" -ne 0 ] || fail "a start without a display ended with 0"
+[ ! -e "&" ] || fail "a start without a display left the work folder"
+[ "$(sha256sum levels.dll)" = "$before" ] || fail "a start without a display changed levels.dll"
+mkdir -m 700 "&"
+echo "not a database yet" > "&/players.txt"
+env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb ./vantrel >/dev/null 2>&1 || true
+[ -f "&/players.txt" ] || fail "a start without a display removed what was in the work folder"
+rm -rf "&"
 
 export QT_QPA_PLATFORM=xcb
 export X_WINDOWS=$here/../x_windows.sh
