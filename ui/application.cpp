@@ -1,6 +1,7 @@
 // The design's fonts are kept as names and mapped onto fonts this system has.
 #include "application.h"
 
+#include <QFont>
 #include <QMessageBox>
 #include <exception>
 
@@ -10,6 +11,11 @@ namespace vantrel::ui {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     SubstituteDesignFonts();
+    // Dialogs and message boxes name no font of their own; on the design's platform they show
+    // its interface font, as the window does.
+    QFont base = font();
+    base.setFamily(QStringLiteral("Segoe UI"));
+    setFont(base);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 
@@ -28,6 +29,16 @@ TEST(DesignFonts, EachFamilyResolvesToItsCloseMetricFont) {
         font.setPixelSize(13);
         EXPECT_EQ(QFontInfo(font).family().toStdString(), c.installed) << c.family;
     }
+}
+
+// Dialogs that name no font (the loading dialog, message boxes) draw in the window's own
+// design font, so they pull in no other font file.
+TEST(DesignFonts, DialogsDrawInTheWindowsFont) {
+    QFont window("Segoe UI");
+    window.setPixelSize(13);
+    EXPECT_EQ(QFontInfo(QApplication::font("QMessageBox")).family().toStdString(),
+              QFontInfo(window).family().toStdString());
+    EXPECT_EQ(QApplication::font().family().toStdString(), "Segoe UI");
 }
 
 // The widest text each label can hold: counts at their largest, digits at their widest.
