@@ -21,6 +21,12 @@ namespace {
 
 constexpr std::size_t kBlockSize = 64 * 1024;
 
+arcfour_ctx Rc4With(const Rc4Key& key) {
+    arcfour_ctx rc4;
+    arcfour_set_key(&rc4, key.size(), key.data());
+    return rc4;
+}
+
 std::string Describe(const char* what, const std::filesystem::path& path, int error) {
     std::string message = std::string(what) + " '" + path.string() + "'";
     if (error != 0) message += ": " + std::string(std::strerror(error));
@@ -106,8 +112,7 @@ void CipherFileWithKey(const std::filesystem::path& source,
     Descriptor in(OpenSource(source));
     Descriptor out(CreateFileAnew(destination));
 
-    arcfour_ctx rc4;
-    arcfour_set_key(&rc4, key.size(), key.data());
+    arcfour_ctx rc4 = Rc4With(key);
     std::vector<std::uint8_t> buffer(kBlockSize);
     for (;;) {
         const ssize_t n = ::read(in.get(), buffer.data(), buffer.size());
@@ -138,18 +143,14 @@ std::vector<std::uint8_t> DecipherHead(const std::filesystem::path& source,
         got += static_cast<std::size_t>(n);
     }
     head.resize(got);
-    const Rc4Key key = KeyFromPassword(password);
-    arcfour_ctx rc4;
-    arcfour_set_key(&rc4, key.size(), key.data());
+    arcfour_ctx rc4 = Rc4With(KeyFromPassword(password));
     arcfour_crypt(&rc4, head.size(), head.data(), head.data());
     return head;
 }
 
 void CipherBytesInto(std::span<const std::uint8_t> bytes, int fd,
                      const std::filesystem::path& name, std::u16string_view password) {
-    const Rc4Key key = KeyFromPassword(password);
-    arcfour_ctx rc4;
-    arcfour_set_key(&rc4, key.size(), key.data());
+    arcfour_ctx rc4 = Rc4With(KeyFromPassword(password));
     std::vector<std::uint8_t> buffer(kBlockSize);
     for (std::size_t at = 0; at < bytes.size(); at += buffer.size()) {
         const std::size_t n = std::min(buffer.size(), bytes.size() - at);

@@ -229,8 +229,9 @@ void TFormVantrel::BuildNumberPad() {
 }
 
 void TFormVantrel::WireCandidatePanels() {
-    candidates_ = new CandidatePanels(this, *grid_, dtm_, game_, cbHints, Timer,
-                                      [this] { return siLang ? siLang->FontFamily("pnl??") : QString(); });
+    candidates_ = new CandidatePanels(this, *grid_, dtm_, game_, cbHints, Timer, [this] {
+        return siLang ? siLang->FontFamily("pnl??") : QString();
+    });
     grid_->onSelectCell = [this](int, int, bool&) { candidates_->AdvStringGridSelectCell(); };
     grid_->onRightClickCell = [this](int, int) { candidates_->AdvStringGridRightClickCell(); };
     connect(Timer, &QTimer::timeout, candidates_, &CandidatePanels::TimerTimer);

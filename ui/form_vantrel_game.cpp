@@ -28,10 +28,8 @@ void TFormVantrel::LoadLevel(int level) {
     Chrono->stop();
     lblLevel->setText(LevelName(level));
     lblTime->setText(kClockZero);
-    // Leading zeros go, so a number of 0 shows as nothing.
-    QString number = QString::number(game_.iNum);
-    while (number.startsWith('0')) number.remove(0, 1);
-    lblNumber->setText(number);
+    // Leading zeros go: a number of 0 shows as nothing.
+    lblNumber->setText(game_.iNum == 0 ? QString() : QString::number(game_.iNum));
     ParsePuzzleText(text.value_or(std::string()), game_.board);
     RecountSolved();
     candidates_->ClearMarks();

@@ -240,7 +240,8 @@ private:
         std::vector<unsigned long> pixels;
         for (const int y : {attributes.height / 10, attributes.height / 2,
                             attributes.height * 9 / 10}) {
-            XImage* image = XGetImage(display_, main_, 0, y, attributes.width, 1, AllPlanes, ZPixmap);
+            XImage* image =
+                XGetImage(display_, main_, 0, y, attributes.width, 1, AllPlanes, ZPixmap);
             if (!image) continue;
             for (int x = 0; x < attributes.width; x += 2) pixels.push_back(XGetPixel(image, x, 0));
             XDestroyImage(image);
