@@ -1,7 +1,7 @@
 // The program vantrel: everything happens in the entry `Vantrel`.
 #include <malloc.h>
 
-#include "app/vantrel.h"
+#include "app/startup.h"
 
 int main(int argc, char** argv) {
     // The start-up helpers and the toolkit's threads allocate little; an arena of their own each

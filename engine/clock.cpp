@@ -2,8 +2,6 @@
 // makes a tick count that wrapped once during a game still give the true milliseconds.
 #include "clock.h"
 
-#include <cstdio>
-
 namespace vantrel {
 
 namespace {
@@ -37,14 +35,6 @@ void GameClock::StopClock() {
 
 std::chrono::milliseconds GameClock::DisplayElapsed() const {
     return source_->Stopwatch() - stopwatchStart_;
-}
-
-std::string ClockText(std::chrono::milliseconds elapsed) {
-    const long long seconds = elapsed.count() < 0 ? 0 : elapsed.count() / 1000;
-    char text[16];
-    std::snprintf(text, sizeof text, "%02lldh %02lldm %02llds", (seconds / 3600) % 24,
-                  (seconds / 60) % 60, seconds % 60);
-    return text;
 }
 
 }  // namespace vantrel

@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <string>
 
 namespace vantrel {
 
@@ -48,8 +47,5 @@ private:
     double dt_ = 0.0;
     std::chrono::milliseconds stopwatchStart_{0};
 };
-
-// "00h 00m 00s": whole seconds, hours counted within a day.
-std::string ClockText(std::chrono::milliseconds elapsed);
 
 }  // namespace vantrel

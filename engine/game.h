@@ -1,5 +1,6 @@
 // The state of the game in progress: the board in play, the puzzle as loaded, the mode, the move
-// count and the clock. The window owns one Game and follows it through a GameObserver.
+// count and the clock. Values change only through Load, Enter and RestartBoard, so every change is
+// followed by its analysis. The window owns one Game and follows it through a GameObserver.
 #pragma once
 
 #include "analysis.h"
@@ -8,15 +9,38 @@
 
 namespace vantrel {
 
-// What the window needs to hear: new totals for its counters (and a repaint when asked), and the
-// clock starting or stopping, which drives its display timer.
+// What the window needs to hear: new totals for its counters (and a repaint when asked), a move
+// that leads towards a dead end (heard before the move is stored, while the board still shows
+// the state before it), and the clock starting or stopping, which drives its display timer.
 class GameObserver {
 public:
     virtual ~GameObserver() = default;
     virtual void BoardAnalysed(const BoardAnalysis& analysis, bool repaint) = 0;
+    virtual void DeadEndAhead() = 0;
     virtual void ClockStarted() = 0;
     virtual void ClockStopped() = 0;
 };
+
+// What one character typed on a cell did.
+enum class Entry {
+    Given,         // the cell is a given: nothing changes, silently
+    Refused,       // not a blank or a digit: nothing changes; the player hears a beep
+    NotCandidate,  // a digit the cell cannot take: nothing changes, silently
+    Cleared,       // the cell was set to empty
+    Stored,        // the digit was stored
+    Solved,        // the digit filled the 81st cell: the clock has stopped
+};
+
+struct EntryOutcome {
+    Entry entry = Entry::Refused;
+    bool deadEndWarned = false;  // the observer heard DeadEndAhead before the move was stored
+    bool operator==(const EntryOutcome&) const = default;
+};
+
+// True for the outcomes that changed the board.
+constexpr bool Accepted(Entry entry) {
+    return entry == Entry::Cleared || entry == Entry::Stored || entry == Entry::Solved;
+}
 
 class Game {
 public:
@@ -24,25 +48,31 @@ public:
 
     void SetObserver(GameObserver* observer) { observer_ = observer; }
 
-    // Analyses board, reports the totals and records filledCount and solved.
-    void AnalyseBoard(bool repaint);
-    // The one-move look-ahead on board; the observer hears the final, restoring analysis.
-    bool MoveIsSafe(int c, int r, int v);
+    // The puzzle's values become the board in play and the givens; a new game starts on them.
+    void Load(const TBoard& puzzle);
+    // One character typed on cell (c, r), both 1..9: a blank or '0' clears, '1'..'9' stores a
+    // candidate. A stored move is analysed; the one that fills the board stops the clock.
+    EntryOutcome Enter(int c, int r, char32_t key);
+    // Puts back the puzzle as loaded (values only) and starts a new game on it.
+    void RestartBoard();
 
+    // The one-move look-ahead on the board; the observer hears the final, restoring analysis.
+    bool MoveIsSafe(int c, int r, int v);
     // A fresh game on the current board: analysed, not solved (even when full), mode Play,
     // no moves, clock started.
     void NewGame();
     void StartClock();
     void StopClock();
-    // Puts back the puzzle as loaded (values only) and starts a new game on it.
-    void RestartBoard();
 
-    TBoard board{};
-    TBoard origboard{};  // only Value matters; a cell above 0 is a given
-    TMode mode = TMode::CreateCase;
-    bool solved = false;
-    int Usermovecount = 0;
-    int filledCount = 0;
+    const TBoard& board() const { return board_; }
+    const TBoard& origboard() const { return origboard_; }  // only Value matters
+    bool IsGiven(int c, int r) const { return origboard_[c][r].Value >= 1; }
+    TMode mode() const { return mode_; }
+    bool solved() const { return solved_; }
+    int Usermovecount() const { return usermovecount_; }
+    int filledCount() const { return filledCount_; }
+
+    // The number of the current puzzle; the window sets it before loading.
     int iNum = 0;
 
     const GameClock& clock() const { return clock_; }
@@ -51,8 +81,15 @@ public:
     double dt() const { return clock_.dt(); }
 
 private:
+    void AnalyseBoard(bool repaint);
     void Report(const BoardAnalysis& analysis, bool repaint);
 
+    TBoard board_{};
+    TBoard origboard_{};  // a cell above 0 is a given
+    TMode mode_ = TMode::CreateCase;
+    bool solved_ = false;
+    int usermovecount_ = 0;
+    int filledCount_ = 0;
     GameClock clock_;
     GameObserver* observer_ = nullptr;
 };

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace storage {
+namespace vantrel::storage {
 
 namespace {
 
@@ -148,8 +148,8 @@ std::vector<std::uint8_t> DecipherHead(const std::filesystem::path& source,
     return head;
 }
 
-void CipherBytesInto(std::span<const std::uint8_t> bytes, int fd,
-                     const std::filesystem::path& name, std::u16string_view password) {
+void CipherBytesInto(std::span<const std::uint8_t> bytes, int fd, const std::filesystem::path& name,
+                     std::u16string_view password) {
     arcfour_ctx rc4 = Rc4With(KeyFromPassword(password));
     std::vector<std::uint8_t> buffer(kBlockSize);
     for (std::size_t at = 0; at < bytes.size(); at += buffer.size()) {
@@ -159,4 +159,4 @@ void CipherBytesInto(std::span<const std::uint8_t> bytes, int fd,
     }
 }
 
-}  // namespace storage
+}  // namespace vantrel::storage

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace storage {
+namespace vantrel::storage {
 
 // A file could not be opened, created, read or written; the message names the path.
 class FileError : public std::runtime_error {
@@ -42,11 +42,11 @@ std::vector<std::uint8_t> DecipherHead(const std::filesystem::path& source,
 
 // Ciphers bytes held in memory into a file the caller opened (and created as it needed);
 // `name` is the path for messages.
-void CipherBytesInto(std::span<const std::uint8_t> bytes, int fd,
-                     const std::filesystem::path& name, std::u16string_view password);
+void CipherBytesInto(std::span<const std::uint8_t> bytes, int fd, const std::filesystem::path& name,
+                     std::u16string_view password);
 
 // Creates `file` exclusively without following a link, after removing whatever has its name.
 // Returns the open descriptor; throws FileError naming the path.
 int CreateFileAnew(const std::filesystem::path& file, unsigned mode = 0666);
 
-}  // namespace storage
+}  // namespace vantrel::storage

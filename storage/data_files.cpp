@@ -6,7 +6,7 @@
 
 #include "storage/passwords.h"
 
-namespace storage {
+namespace vantrel::storage {
 
 const std::array<DataFile, 7>& DataFiles() {
     static const std::array<DataFile, 7> files{{
@@ -14,7 +14,10 @@ const std::array<DataFile, 7>& DataFiles() {
         {"Eng.dll", "English.pdf", kPasswordEng},
         {"Deu.dll", "Deutsch.pdf", kPasswordDeu},
         {"Esp.dll", "Espa\xC3\xB1ol.pdf", kPasswordEsp},
-        {"Fra.dll", "Fran\xC3\xA7" "ais.pdf", kPasswordFra},
+        {"Fra.dll",
+         "Fran\xC3\xA7"
+         "ais.pdf",
+         kPasswordFra},
         {"Ita.dll", "Italiano.pdf", kPasswordIta},
         {"Por.dll", "Portugu\xC3\xAAs.pdf", kPasswordPor},
     }};
@@ -25,4 +28,4 @@ std::filesystem::path Utf8Path(std::string_view text) {
     return std::filesystem::path(std::u8string(text.begin(), text.end()));
 }
 
-}  // namespace storage
+}  // namespace vantrel::storage

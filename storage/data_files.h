@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string_view>
 
-namespace storage {
+namespace vantrel::storage {
 
 struct DataFile {
     std::string_view protectedName;
@@ -17,9 +17,11 @@ struct DataFile {
 // [0] is the game database; [1..6] are the help documents, English first.
 const std::array<DataFile, 7>& DataFiles();
 
-inline const DataFile& DatabaseFile() { return DataFiles()[0]; }
+inline const DataFile& DatabaseFile() {
+    return DataFiles()[0];
+}
 
 // A path from UTF-8 text on every platform.
 std::filesystem::path Utf8Path(std::string_view text);
 
-}  // namespace storage
+}  // namespace vantrel::storage

@@ -5,9 +5,9 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
-#include "storage/time_text.h"
+#include "engine/time_text.h"
 
-namespace storage {
+namespace vantrel::storage {
 
 namespace {
 
@@ -95,7 +95,9 @@ GameDb::GameDb(const std::filesystem::path& file) {
 
 GameDb::~GameDb() = default;
 
-void GameDb::Close() { impl_.reset(); }
+void GameDb::Close() {
+    impl_.reset();
+}
 
 WriteResult GameDb::RolledBack(const std::exception& error) {
     lastError_ = error.what();
@@ -213,4 +215,4 @@ WriteResult GameDb::StoreSettings(const Settings& settings) {
     }
 }
 
-}  // namespace storage
+}  // namespace vantrel::storage

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace storage {
+namespace vantrel::storage {
 
 // The file is missing, not a SQLite database, lacks the tables and columns of a game database
 // (a wrong password deciphers into such a file) or fails SQLite's integrity check.
@@ -82,4 +82,4 @@ private:
     WriteResult RolledBack(const std::exception& error);
 };
 
-}  // namespace storage
+}  // namespace vantrel::storage

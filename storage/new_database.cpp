@@ -5,17 +5,14 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
-#include <array>
 #include <string>
 
+#include "engine/levels.h"
 #include "storage/cipher_file.h"
 
-namespace storage {
+namespace vantrel::storage {
 
 namespace {
-
-constexpr std::array<const char*, 4> kLevelNames{"Easy", "Medium", "Difficult", "Extreme"};
-constexpr int kPuzzlesPerLevel = 2000;
 
 constexpr const char* kSchema = R"sql(
 CREATE TABLE Level (
@@ -49,9 +46,9 @@ BEGIN UPDATE SolvedCount SET N = N + (NEW.Solved = 1) - (OLD.Solved = 1); END;
 
 void InsertLevelRows(SQLite::Database& db) {
     SQLite::Statement insert(db, "INSERT INTO Level (Puzzle, Number, Solved) VALUES (?1, ?2, 0)");
-    for (const char* level : kLevelNames) {
+    for (const LevelInfo& level : kLevels) {
         for (int number = 1; number <= kPuzzlesPerLevel; ++number) {
-            insert.bind(1, level);
+            insert.bind(1, std::string(level.name));
             insert.bind(2, number);
             insert.exec();
             insert.reset();
@@ -75,7 +72,9 @@ void InsertSetsRow(SQLite::Database& db) {
 
 }  // namespace
 
-Settings FirstStartSettings() { return Settings{100, 100, 1, 2, "Easy", "English.pdf"}; }
+Settings FirstStartSettings() {
+    return Settings{100, 100, 1, 2, "Easy", "English.pdf"};
+}
 
 void WriteNewGameDatabase(const std::filesystem::path& file) {
     if (std::filesystem::exists(file)) {
@@ -89,4 +88,4 @@ void WriteNewGameDatabase(const std::filesystem::path& file) {
     transaction.commit();
 }
 
-}  // namespace storage
+}  // namespace vantrel::storage

@@ -6,7 +6,7 @@
 
 #include "storage/game_db.h"
 
-namespace storage {
+namespace vantrel::storage {
 
 // Window at 100, 100; puzzle 1; English (2); level "Easy"; help "English.pdf".
 Settings FirstStartSettings();
@@ -14,4 +14,4 @@ Settings FirstStartSettings();
 // Writes a new game database; file must not exist yet (FileError otherwise).
 void WriteNewGameDatabase(const std::filesystem::path& file);
 
-}  // namespace storage
+}  // namespace vantrel::storage

@@ -1,5 +1,5 @@
 // The design's fonts are kept as names and mapped onto fonts this system has.
-#include "application.h"
+#include "ui/application.h"
 
 #include <QFont>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
 // Liberation Sans (fonts-liberation2) has Arial's advance widths, close to those of the design
 // fonts at the window's 13 px; DejaVu Sans comes from Vera, as wide as Verdana.
-#include "design_fonts.h"
+#include "ui/design_fonts.h"
 
 #include <QFont>
 

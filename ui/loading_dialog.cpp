@@ -1,6 +1,6 @@
 // The dialog has no button and ignores Escape and the close box: only its own timer ends it,
 // or a termination request through Finish.
-#include "loading_dialog.h"
+#include "ui/loading_dialog.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -8,7 +8,7 @@
 #include <QProgressBar>
 #include <QTimer>
 
-#include "ui/dtm.h"
+#include "ui/svg_icon.h"
 
 namespace vantrel::ui {
 

@@ -42,7 +42,8 @@ public:
         return pixmap;
     }
 
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
         const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
         painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, scale));
     }
@@ -78,6 +79,17 @@ private:
 
 QIcon SvgIcon(const QString& resource, const QSize& designSize) {
     return QIcon(new SvgIconEngine(resource, designSize));
+}
+
+QPixmap RenderSvg(const QString& resource, const QSize& size, qreal devicePixelRatio) {
+    QSvgRenderer renderer(resource);
+    QPixmap pixmap(size * devicePixelRatio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    renderer.render(&painter);
+    painter.end();
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    return pixmap;
 }
 
 }  // namespace vantrel::ui

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QPixmap>
 #include <QSize>
 #include <QString>
 
@@ -11,5 +12,8 @@ namespace vantrel::ui {
 // `designSize` is the largest size the icon gives, as a pixmap of that size would; smaller
 // requests scale it down. The disabled mode is the style's greyed picture of the normal one.
 QIcon SvgIcon(const QString& resource, const QSize& designSize);
+
+// A picture from the program's SVG artwork at its own size, crisp on high-density screens.
+QPixmap RenderSvg(const QString& resource, const QSize& size, qreal devicePixelRatio = 1.0);
 
 }  // namespace vantrel::ui

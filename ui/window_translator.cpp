@@ -2,7 +2,7 @@
 // with wildcards are looked up again at each switch, since what they name may be made on demand.
 // Fonts change the family alone and only when it differs, so a switch between two languages that
 // name no font costs nothing, and sizes and weights stay as the window set them.
-#include "window_translator.h"
+#include "ui/window_translator.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -18,8 +18,8 @@ constexpr std::array<const char*, 4> kLevels{"Easy", "Medium", "Difficult", "Ext
 // A shipped database with the first solvedCount puzzles solved.
 struct Fixture {
     explicit Fixture(int solvedCount) : file(folder / "levels.db") {
-        storage::WriteNewGameDatabase(file);
-        storage::GameDb db(file);
+        vantrel::storage::WriteNewGameDatabase(file);
+        vantrel::storage::GameDb db(file);
         for (int i = 0; i < solvedCount; ++i) {
             db.RecordSolution(kLevels[i / 2000], i % 2000 + 1, std::chrono::seconds(100));
         }
@@ -30,14 +30,14 @@ struct Fixture {
 
 void BM_CountSolved(benchmark::State& state) {
     Fixture fixture(static_cast<int>(state.range(0)));
-    storage::GameDb db(fixture.file);
+    vantrel::storage::GameDb db(fixture.file);
     for (auto _ : state) benchmark::DoNotOptimize(db.CountSolved());
 }
 BENCHMARK(BM_CountSolved)->Arg(0)->Arg(100)->Arg(1000)->Arg(8000)->Unit(benchmark::kMicrosecond);
 
 void BM_FindPuzzle(benchmark::State& state) {
     Fixture fixture(1000);
-    storage::GameDb db(fixture.file);
+    vantrel::storage::GameDb db(fixture.file);
     int i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(db.FindPuzzle(kLevels[i % 4], (i * 7919) % 2000 + 1));
@@ -49,7 +49,7 @@ BENCHMARK(BM_FindPuzzle)->Unit(benchmark::kMicrosecond);
 // Every call writes: each solution beats the previous time of its puzzle.
 void BM_RecordSolution(benchmark::State& state) {
     Fixture fixture(0);
-    storage::GameDb db(fixture.file);
+    vantrel::storage::GameDb db(fixture.file);
     long long i = 0;
     for (auto _ : state) {
         const auto elapsed = std::chrono::milliseconds(80'000'000 - i * 1'000);
@@ -64,7 +64,8 @@ void BM_CipherDatabase(benchmark::State& state) {
     Fixture fixture(0);
     const auto out = fixture.folder / "levels.dll";
     for (auto _ : state) {
-        storage::CipherFile(fixture.file, out, storage::DatabaseFile().password, true);
+        vantrel::storage::CipherFile(fixture.file, out, vantrel::storage::DatabaseFile().password,
+                                     true);
     }
     state.SetBytesProcessed(state.iterations() *
                             static_cast<std::int64_t>(std::filesystem::file_size(fixture.file)));
@@ -76,7 +77,7 @@ BENCHMARK(BM_CipherDatabase)->Unit(benchmark::kMicrosecond);
 void BM_OpenGameDb(benchmark::State& state) {
     Fixture fixture(1000);
     for (auto _ : state) {
-        storage::GameDb db(fixture.file);
+        vantrel::storage::GameDb db(fixture.file);
         benchmark::DoNotOptimize(&db);
     }
 }
@@ -85,7 +86,7 @@ BENCHMARK(BM_OpenGameDb)->Unit(benchmark::kMicrosecond);
 // Taking the database from the open connection and protecting it, as the exit does.
 void BM_SnapshotDatabase(benchmark::State& state) {
     Fixture fixture(1000);
-    storage::GameDb db(fixture.file);
+    vantrel::storage::GameDb db(fixture.file);
     for (auto _ : state) benchmark::DoNotOptimize(db.Snapshot());
 }
 BENCHMARK(BM_SnapshotDatabase)->Unit(benchmark::kMicrosecond);

@@ -4,12 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 
-#include "engine/clock.h"
-#include "storage/new_database.h"
-#include "ui/about_box.h"
-#include "ui/form_vantrel.h"
+#include "ui/dialogs/about_box.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -27,19 +24,9 @@ public:
     }
 };
 
-struct ShownWindow {
-    ShownWindow() : file(folder.filePath("levels.db").toStdString()) {
-        storage::WriteNewGameDatabase(file);
-        dtm = std::make_unique<ui::TDtM>(file);
-        form = std::make_unique<ui::TFormVantrel>(*dtm, time);
-        form->show();
-        QCoreApplication::processEvents();
-    }
-    QTemporaryDir folder;
-    std::filesystem::path file;
-    SystemTimeSource time;
-    std::unique_ptr<ui::TDtM> dtm;
-    std::unique_ptr<ui::TFormVantrel> form;
+// Shown and painted once, so the benchmarks time repaints, not the first paint.
+struct ShownWindow : testing::WindowTest {
+    ShownWindow() { QCoreApplication::processEvents(); }
 };
 
 void BM_LanguageSwitch(benchmark::State& state) {

@@ -14,8 +14,9 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path plain = std::filesystem::path(argv[1]).string() + ".check.db";
     try {
-        storage::CipherFile(argv[1], plain, storage::DatabaseFile().password, false);
-        storage::GameDb db(plain);
+        vantrel::storage::CipherFile(argv[1], plain, vantrel::storage::DatabaseFile().password,
+                                     false);
+        vantrel::storage::GameDb db(plain);
         const auto settings = db.ReadSettings();
         if (settings) {
             std::printf("left %d\ntop %d\nindex %d\nlang %d\nlevel %s\nhelp %s\n", settings->left,

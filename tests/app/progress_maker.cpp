@@ -8,30 +8,29 @@
 #include "storage/data_files.h"
 #include "storage/game_db.h"
 
-
-
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: progress_maker LEVELS_DLL\n");
         return 2;
     }
     const std::filesystem::path plain = std::filesystem::path(argv[1]).string() + ".plain.db";
-    const auto password = storage::DatabaseFile().password;
+    const auto password = vantrel::storage::DatabaseFile().password;
     try {
-        storage::CipherFile(argv[1], plain, password, false);
+        vantrel::storage::CipherFile(argv[1], plain, password, false);
         {
-            storage::GameDb db(plain);
+            vantrel::storage::GameDb db(plain);
             using std::chrono::seconds;
-            if (db.RecordSolution("Easy", 7, seconds(300)) != storage::WriteResult::Committed ||
+            if (db.RecordSolution("Easy", 7, seconds(300)) !=
+                    vantrel::storage::WriteResult::Committed ||
                 db.RecordSolution("Difficult", 12, seconds(900)) !=
-                    storage::WriteResult::Committed ||
+                    vantrel::storage::WriteResult::Committed ||
                 db.StoreSettings({100, 100, 57, 2, "Medium", "English.pdf"}) !=
-                    storage::WriteResult::Committed) {
+                    vantrel::storage::WriteResult::Committed) {
                 throw std::runtime_error("a write was rolled back");
             }
             db.Close();
         }
-        storage::CipherFile(plain, argv[1], password, true);
+        vantrel::storage::CipherFile(plain, argv[1], password, true);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "progress_maker: %s\n", error.what());
         std::filesystem::remove(plain);

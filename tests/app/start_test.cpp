@@ -1,26 +1,25 @@
 // The whole start and exit in-process: dialogs in their order, the main window, and what the
 // exit leaves behind, including each fault the start-up guards against.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
-#include <sys/resource.h>
-
 #include <csignal>
 #include <fstream>
 #include <sstream>
 #include <tuple>
 
 #include "app/instance_lock.h"
-#include "app/vantrel.h"
+#include "app/startup.h"
 #include "dist_fixture.h"
 #include "storage/game_db.h"
-#include "ui/form_vantrel.h"
+#include "ui/dialogs/task_dialog.h"
 #include "ui/loading_dialog.h"
-#include "ui/task_dialog.h"
+#include "ui/window/form_vantrel.h"
 
 namespace vantrel::app {
 namespace {
@@ -98,7 +97,7 @@ protected:
             "682953471954716823731284956895167342427398615316425789548632197269871534173549268";
         for (int row = 0; row < 9; ++row) {
             for (int col = 0; col < 9; ++col) {
-                if (form.game().board[col + 1][row + 1].Value != 0) continue;
+                if (form.game().board()[col + 1][row + 1].Value != 0) continue;
                 form.AdvStringGrid()->SetCurrent(col, row);
                 form.AdvStringGridKeyPress(QChar(solution[row * 9 + col]));
             }
@@ -192,9 +191,9 @@ TEST_F(StartTest, TerminationWhileTheLoadingDialogShowsNeverShowsTheWindow) {
     EXPECT_TRUE(player.seen.empty()) << player.seen.front().toStdString();
     EXPECT_FALSE(fs::exists(paths.work));
     const storage::Settings after = StoredSettings();
-    EXPECT_EQ(std::tie(after.left, after.top, after.index, after.lang, after.level, after.help),
-              std::tie(before.left, before.top, before.index, before.lang, before.level,
-                       before.help));
+    EXPECT_EQ(
+        std::tie(after.left, after.top, after.index, after.lang, after.level, after.help),
+        std::tie(before.left, before.top, before.index, before.lang, before.level, before.help));
 }
 
 TEST_F(StartTest, ExitUsesTheFolderStartUpMade) {
@@ -236,8 +235,8 @@ TEST_F(StartTest, WorkFolderThatIsALinkIsRefusedAndNothingTouched) {
     const std::string before = Contents(paths.protectedDb);
     EXPECT_EQ(StartAndRun(paths), 1);
     ASSERT_EQ(player.seen.size(), 1u);
-    EXPECT_TRUE(player.seen[0].contains("'" + QString::fromStdString(paths.work.string()) +
-                                        "' is a link"));
+    EXPECT_TRUE(
+        player.seen[0].contains("'" + QString::fromStdString(paths.work.string()) + "' is a link"));
     EXPECT_EQ(Contents(elsewhere / "English.pdf"), "the player's own");
     EXPECT_EQ(fs::directory_iterator(elsewhere)->path().filename(), "English.pdf");
     EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()), 1);

@@ -2,7 +2,7 @@
 // host comes from VANTREL_TEST_UPDATE_HOST, so it asks the test's server on 127.0.0.1.
 #include <QString>
 
-#include "app/vantrel.h"
+#include "app/startup.h"
 
 int main(int argc, char** argv) {
     return vantrel::app::Vantrel(argc, argv,

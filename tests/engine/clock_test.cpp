@@ -1,8 +1,9 @@
-// The passive game clock and its display text.
+// The passive game clock and its display.
 #include "engine/clock.h"
 
 #include <gtest/gtest.h>
 
+#include "engine/time_text.h"
 #include "fake_time.h"
 
 namespace vantrel {
@@ -44,24 +45,6 @@ TEST(GameClock, DisplayRunsOnTheStopwatchFromStart) {
     EXPECT_EQ(ClockText(clock.DisplayElapsed()), "01h 02m 03s");
     clock.StartClock();  // a new game starts the stopwatch afresh
     EXPECT_EQ(ClockText(clock.DisplayElapsed()), "00h 00m 00s");
-}
-
-TEST(ClockText, WholeSecondsAndHoursWithinADay) {
-    const struct {
-        long long ms;
-        const char* text;
-    } cases[] = {
-        {0, "00h 00m 00s"},
-        {999, "00h 00m 00s"},
-        {59999, "00h 00m 59s"},
-        {3723000, "01h 02m 03s"},
-        {(23 * 3600 + 59 * 60 + 59) * 1000LL, "23h 59m 59s"},
-        {25 * 3600 * 1000LL, "01h 00m 00s"},
-        {-5, "00h 00m 00s"},
-    };
-    for (const auto& tc : cases) {
-        EXPECT_EQ(ClockText(milliseconds(tc.ms)), tc.text) << tc.ms << " ms";
-    }
 }
 
 }  // namespace

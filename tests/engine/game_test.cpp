@@ -1,10 +1,11 @@
-// Game state: new game, restart, and what the window hears.
+// Game state: loading, the entry rule, new game, restart, and what the window hears.
 #include "engine/game.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "engine/time_text.h"
 #include "fake_time.h"
 #include "fixtures.h"
 
@@ -12,12 +13,16 @@ namespace vantrel {
 namespace {
 
 struct Recorder final : GameObserver {
+    explicit Recorder(const Game& game) : game(game) {}
+    const Game& game;
     std::vector<std::pair<BoardAnalysis, bool>> analyses;
     int started = 0;
     int stopped = 0;
+    std::vector<TBoard> boardsAtDeadEnd;  // the board in play when the warning was heard
     void BoardAnalysed(const BoardAnalysis& a, bool repaint) override {
         analyses.push_back({a, repaint});
     }
+    void DeadEndAhead() override { boardsAtDeadEnd.push_back(game.board()); }
     void ClockStarted() override { ++started; }
     void ClockStopped() override { ++stopped; }
 };
@@ -27,26 +32,37 @@ protected:
     GameTest() { game.SetObserver(&recorder); }
     testing::FakeTime time;
     Game game{time};
-    Recorder recorder;
+    Recorder recorder{game};
 };
 
+// Row 1 needs 8 and 9 in its last two cells, and column 8 already holds a 9: column 8 can take
+// only 8, so an 8 in column 9 leaves it without a candidate.
+const std::string kDeadEndAhead = "1234567000000000900";
+// Row 1 holds 1..8 and column 9 already holds a 9: cell (9, 1) has no candidate at all.
+const std::string kDeadEndNow = "123456780000000009";
+
 TEST_F(GameTest, FieldsStartAtZeroInCreateCase) {
-    EXPECT_EQ(game.mode, TMode::CreateCase);
-    EXPECT_FALSE(game.solved);
-    EXPECT_EQ(game.Usermovecount, 0);
+    EXPECT_EQ(game.mode(), TMode::CreateCase);
+    EXPECT_FALSE(game.solved());
+    EXPECT_EQ(game.Usermovecount(), 0);
     EXPECT_EQ(game.iNum, 0);
-    EXPECT_EQ(game.board, TBoard{});
+    EXPECT_EQ(game.board(), TBoard{});
     EXPECT_FALSE(game.clock().running());
 }
 
-TEST_F(GameTest, NewGameAnalysesPlaysAndStartsTheClock) {
-    game.board = testing::Easy0001();
-    game.Usermovecount = 7;
+TEST_F(GameTest, LoadMakesTheGivensAndStartsANewGame) {
+    game.Load(testing::Easy0001());
+    ASSERT_TRUE(Accepted(game.Enter(2, 1, U'8').entry));
     time.tick = 500;
-    game.NewGame();
-    EXPECT_EQ(game.mode, TMode::Play);
-    EXPECT_EQ(game.Usermovecount, 0);
-    EXPECT_EQ(game.filledCount, 32);
+    recorder.analyses.clear();
+    recorder.started = 0;
+    game.Load(testing::Easy0001());
+    EXPECT_EQ(game.mode(), TMode::Play);
+    EXPECT_EQ(game.Usermovecount(), 0);
+    EXPECT_EQ(game.filledCount(), 32);
+    EXPECT_EQ(game.board()[2][1].Value, 0);
+    EXPECT_TRUE(game.IsGiven(1, 1));
+    EXPECT_FALSE(game.IsGiven(2, 1));
     EXPECT_TRUE(game.clock().running());
     EXPECT_EQ(game.initialtime(), 500u);
     ASSERT_EQ(recorder.analyses.size(), 1u);
@@ -56,27 +72,23 @@ TEST_F(GameTest, NewGameAnalysesPlaysAndStartsTheClock) {
 }
 
 TEST_F(GameTest, NewGameOnAFullBoardIsNotSolved) {
-    game.board = testing::BoardFromRows(testing::kSolvedRows);
-    game.NewGame();
-    EXPECT_EQ(game.filledCount, 81);
-    EXPECT_FALSE(game.solved);
+    game.Load(testing::BoardFromRows(testing::kSolvedRows));
+    EXPECT_EQ(game.filledCount(), 81);
+    EXPECT_FALSE(game.solved());
 }
 
 TEST_F(GameTest, RestartPutsBackThePuzzleAndRestartsTheClock) {
-    game.board = testing::Easy0001();
-    game.origboard = game.board;
-    game.NewGame();
-    game.board[2][1].Value = 7;
-    game.board[9][9].Value = 3;
-    game.AnalyseBoard(false);
-    game.Usermovecount = 2;
+    game.Load(testing::Easy0001());
+    ASSERT_EQ(game.Enter(2, 1, U'8').entry, Entry::Stored);
+    ASSERT_EQ(game.Enter(2, 1, U' ').entry, Entry::Cleared);
+    ASSERT_EQ(game.Enter(2, 1, U'7').entry, Entry::Stored);
     time.Advance(60000);
     game.RestartBoard();
 
     TBoard expected = testing::Easy0001();
     AnalyseBoard(expected);
-    EXPECT_EQ(game.board, expected);
-    EXPECT_EQ(game.Usermovecount, 0);
+    EXPECT_EQ(game.board(), expected);
+    EXPECT_EQ(game.Usermovecount(), 0);
     EXPECT_EQ(game.initialtime(), 60000u);
     EXPECT_EQ(ClockText(game.clock().DisplayElapsed()), "00h 00m 00s");
 }
@@ -91,15 +103,113 @@ TEST_F(GameTest, StopClockRecordsTheTimeOfTheSolution) {
 }
 
 TEST_F(GameTest, MoveIsSafeReportsTheRestoringAnalysis) {
-    game.board = testing::Easy0001();
-    game.NewGame();
-    const TBoard before = game.board;
+    game.Load(testing::Easy0001());
+    const TBoard before = game.board();
     recorder.analyses.clear();
     EXPECT_FALSE(game.MoveIsSafe(2, 1, 6));
-    EXPECT_EQ(game.board, before);
+    EXPECT_EQ(game.board(), before);
     ASSERT_EQ(recorder.analyses.size(), 1u);
     EXPECT_EQ(recorder.analyses[0].first.filledCount, 32);
     EXPECT_TRUE(recorder.analyses[0].second);
+}
+
+// The whole entry rule on one cell: what comes back, what the cell holds and how many moves count.
+TEST_F(GameTest, EntryRuleTable) {
+    struct Case {
+        const char* why;
+        std::string puzzle;
+        std::vector<std::pair<int, int>> before;  // cells that take an 8 first
+        int c, r;
+        char32_t key;
+        EntryOutcome outcome;
+        int value;  // the cell afterwards
+        int moves;  // Usermovecount afterwards
+    };
+    const std::string easy = testing::kEasy0001;
+    const Case cases[] = {
+        {"a given takes nothing", easy, {}, 1, 1, U'5', {Entry::Given}, 6, 0},
+        {"a blank on a given", easy, {}, 1, 1, U' ', {Entry::Given}, 6, 0},
+        {"a letter", easy, {}, 2, 1, U'a', {Entry::Refused}, 0, 0},
+        {"backspace", easy, {}, 2, 1, U'\b', {Entry::Refused}, 0, 0},
+        {"enter", easy, {}, 2, 1, U'\r', {Entry::Refused}, 0, 0},
+        {"a digit the row holds", easy, {}, 2, 1, U'6', {Entry::NotCandidate}, 0, 0},
+        {"a candidate", easy, {}, 2, 1, U'8', {Entry::Stored}, 8, 1},
+        {"another digit on a filled cell", easy, {{2, 1}}, 2, 1, U'7', {Entry::NotCandidate}, 8, 1},
+        {"blank clears a filled cell", easy, {{2, 1}}, 2, 1, U' ', {Entry::Cleared}, 0, 2},
+        {"zero clears a filled cell", easy, {{2, 1}}, 2, 1, U'0', {Entry::Cleared}, 0, 2},
+        {"zero on an empty cell counts", easy, {}, 2, 1, U'0', {Entry::Cleared}, 0, 1},
+        {"a candidate that starves another cell",
+         kDeadEndAhead,
+         {},
+         9,
+         1,
+         U'8',
+         {Entry::Stored, true},
+         8,
+         1},
+        {"a clear while a cell has no candidate",
+         kDeadEndNow,
+         {},
+         1,
+         3,
+         U' ',
+         {Entry::Cleared, true},
+         0,
+         1},
+    };
+    for (const Case& test : cases) {
+        Game game(time);
+        TBoard puzzle{};
+        if (test.puzzle.size() == kPuzzleTextSize) {
+            ParsePuzzleText(test.puzzle, puzzle);
+        } else {
+            puzzle = testing::BoardFromRows(test.puzzle);
+        }
+        game.Load(puzzle);
+        for (const auto& [c, r] : test.before)
+            ASSERT_EQ(game.Enter(c, r, U'8').entry, Entry::Stored);
+        EXPECT_EQ(game.Enter(test.c, test.r, test.key), test.outcome) << test.why;
+        EXPECT_EQ(game.board()[test.c][test.r].Value, test.value) << test.why;
+        EXPECT_EQ(game.Usermovecount(), test.moves) << test.why;
+    }
+}
+
+TEST_F(GameTest, TheWarningIsHeardBeforeTheMoveIsStored) {
+    game.Load(testing::BoardFromRows(kDeadEndAhead));
+    const TBoard before = game.board();
+    EXPECT_EQ(game.Enter(9, 1, U'8'), (EntryOutcome{Entry::Stored, true}));
+    ASSERT_EQ(recorder.boardsAtDeadEnd.size(), 1u);
+    EXPECT_EQ(recorder.boardsAtDeadEnd[0], before);
+    EXPECT_EQ(game.board()[9][1].Value, 8);
+}
+
+TEST_F(GameTest, TheEntryThatFillsTheBoardSolvesAndStopsTheClock) {
+    std::string rows = testing::kSolvedRows;
+    rows[0] = '0';  // cell (1, 1) holds 5
+    game.Load(testing::BoardFromRows(rows));
+    time.Advance(83456);
+    EXPECT_EQ(game.Enter(1, 1, U'5'), (EntryOutcome{Entry::Solved}));
+    EXPECT_TRUE(game.solved());
+    EXPECT_FALSE(game.clock().running());
+    EXPECT_EQ(game.elapsedtime(), 83456u);
+    EXPECT_EQ(recorder.stopped, 1);
+    // The board stays open: clearing and filling again solves again, timed from the same start.
+    EXPECT_EQ(game.Enter(1, 1, U' ').entry, Entry::Cleared);
+    time.Advance(1000);
+    EXPECT_EQ(game.Enter(1, 1, U'5').entry, Entry::Solved);
+    EXPECT_EQ(game.elapsedtime(), 84456u);
+}
+
+TEST_F(GameTest, BeforeTheFirstGameEveryEntryBecomesAGiven) {
+    // Nothing is analysed yet, so no digit is a candidate until a clear has run the analysis.
+    EXPECT_EQ(game.Enter(3, 4, U'5').entry, Entry::NotCandidate);
+    EXPECT_EQ(game.Enter(3, 4, U' ').entry, Entry::Cleared);
+    EXPECT_EQ(game.mode(), TMode::CreateCase);
+    EXPECT_EQ(game.Enter(3, 4, U'5').entry, Entry::Stored);
+    EXPECT_EQ(game.origboard()[3][4].Value, 5);
+    EXPECT_TRUE(game.IsGiven(3, 4));
+    EXPECT_EQ(game.Enter(3, 4, U' ').entry, Entry::Given);
+    EXPECT_EQ(game.board()[3][4].Value, 5);
 }
 
 }  // namespace

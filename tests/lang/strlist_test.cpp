@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "lang/version.h"
-
 namespace vantrel::lang {
 namespace {
 
@@ -52,29 +50,6 @@ TEST(Languages, FixedIndexesAndHelpDocuments) {
     EXPECT_EQ(LanguageAt(4).nativeName, QString::fromUtf8("Fran\u00e7ais"));
     EXPECT_EQ(LanguageAt(9).index, kGerman);
     for (int i = 1; i <= kLanguageCount; ++i) EXPECT_EQ(LanguageAt(i).index, i);
-}
-
-TEST(Version, TextOfTheReleaseVersion) {
-    EXPECT_EQ(GetAppVersion(), (std::array<unsigned, 4>{1, 0, 0, 437}));
-    EXPECT_EQ(VersionText(), "1.0.0, build 437");
-    const struct {
-        std::array<unsigned, 4> version;
-        const char* text;
-    } cases[] = {{{1, 0, 0, 0}, "1.0.0, build 0"},
-                 {{1, 12, 0, 437}, "1.12.0, build 437"},
-                 {{65535, 10, 200, 65535}, "65535.10.200, build 65535"}};
-    for (const auto& c : cases) EXPECT_EQ(VersionText(c.version), c.text);
-}
-
-TEST(Version, RecordOfThisProgram) {
-    const VersionRecord record = VersionRecord::Current();
-    EXPECT_EQ(record.fileVersion, (std::array<unsigned, 4>{1, 0, 0, 437}));
-    EXPECT_EQ(record.productVersion, (std::array<unsigned, 4>{1, 0, 0, 0}));
-    EXPECT_EQ(record.FileVersion(), "1.0.0.437");
-    EXPECT_EQ(record.strings.value("ProductVersion"), "1.0.0.0");
-    EXPECT_EQ(record.strings.value("FileDescription"), "Vantrel");
-    EXPECT_EQ(record.strings.value("ProductName"), "Vantrel");
-    EXPECT_TRUE(VersionRecord{}.FileVersion().isEmpty());
 }
 
 }  // namespace

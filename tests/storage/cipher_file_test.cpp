@@ -13,13 +13,13 @@
 
 namespace {
 
-using storage::CipherFile;
-using storage::CipherFileWithKey;
-using storage::KeyFromPassword;
-using storage::Rc4Key;
 using storage_test::ReadBytes;
 using storage_test::TempFolder;
 using storage_test::WriteBytes;
+using vantrel::storage::CipherFile;
+using vantrel::storage::CipherFileWithKey;
+using vantrel::storage::KeyFromPassword;
+using vantrel::storage::Rc4Key;
 
 std::string Hex(const std::string& bytes) {
     static const char digits[] = "0123456789abcdef";
@@ -31,7 +31,9 @@ std::string Hex(const std::string& bytes) {
     return hex;
 }
 
-std::string Hex(const Rc4Key& key) { return Hex(std::string(key.begin(), key.end())); }
+std::string Hex(const Rc4Key& key) {
+    return Hex(std::string(key.begin(), key.end()));
+}
 
 std::string Pattern(std::size_t size) {
     std::string bytes(size, '\0');
@@ -116,8 +118,8 @@ TEST(CipherFile, FileLongerThanTheBufferEqualsOneRc4Pass) {
 }
 
 TEST(CipherFile, RoundTripsInEitherDirection) {
-    for (std::size_t size : {std::size_t{1}, std::size_t{511}, std::size_t{512},
-                             std::size_t{513}, std::size_t{70000}}) {
+    for (std::size_t size : {std::size_t{1}, std::size_t{511}, std::size_t{512}, std::size_t{513},
+                             std::size_t{70000}}) {
         SCOPED_TRACE(size);
         TempFolder folder;
         const std::string plain = Pattern(size);
@@ -164,7 +166,7 @@ TEST(CipherFile, UnreadableSourceWritesNothingAndNamesThePath) {
         try {
             CipherFile(folder / source, folder / "destination", kPassword, false);
             ADD_FAILURE() << "no error";
-        } catch (const storage::FileError& e) {
+        } catch (const vantrel::storage::FileError& e) {
             EXPECT_NE(std::string(e.what()).find((folder / source).string()), std::string::npos)
                 << e.what();
         }
@@ -179,7 +181,7 @@ TEST(CipherFile, DestinationThatCannotBeCreatedNamesThePath) {
     try {
         CipherFile(folder / "plain", destination, kPassword, true);
         ADD_FAILURE() << "no error";
-    } catch (const storage::FileError& e) {
+    } catch (const vantrel::storage::FileError& e) {
         EXPECT_NE(std::string(e.what()).find(destination.string()), std::string::npos) << e.what();
     }
 }

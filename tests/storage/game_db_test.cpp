@@ -14,10 +14,10 @@
 namespace {
 
 using std::chrono::milliseconds;
-using storage::GameDb;
-using storage::Settings;
-using storage::WriteResult;
 using storage_test::TempFolder;
+using vantrel::storage::GameDb;
+using vantrel::storage::Settings;
+using vantrel::storage::WriteResult;
 
 constexpr long long kHour = 3600 * 1000;
 
@@ -28,7 +28,7 @@ struct RawRow {
 
 class GameDbTest : public ::testing::Test {
 protected:
-    GameDbTest() : file_(folder_ / "levels.db") { storage::WriteNewGameDatabase(file_); }
+    GameDbTest() : file_(folder_ / "levels.db") { vantrel::storage::WriteNewGameDatabase(file_); }
 
     // A second connection, as another program would see the file.
     SQLite::Database Raw() { return SQLite::Database(file_.string(), SQLite::OPEN_READWRITE); }
@@ -61,12 +61,13 @@ TEST(GameDbOpen, RefusesWhatIsNotAGameDatabase) {
     {
         SQLite::Database other((folder / "other.db").string(),
                                SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        other.exec("CREATE TABLE Level (PK INTEGER PRIMARY KEY, Puzzle TEXT, Number INTEGER, "
-                   "Solved INTEGER, Time TEXT)");
+        other.exec(
+            "CREATE TABLE Level (PK INTEGER PRIMARY KEY, Puzzle TEXT, Number INTEGER, "
+            "Solved INTEGER, Time TEXT)");
     }
     for (const char* name : {"missing.db", "garbage.db", "other.db"}) {
         SCOPED_TRACE(name);
-        EXPECT_THROW(GameDb db(folder / name), storage::NotAGameDatabase);
+        EXPECT_THROW(GameDb db(folder / name), vantrel::storage::NotAGameDatabase);
     }
     EXPECT_FALSE(std::filesystem::exists(folder / "missing.db"));
 }
@@ -125,9 +126,10 @@ TEST_F(GameDbTest, SolvedTotalFollowsEveryWriter) {
 }
 
 TEST_F(GameDbTest, CountsADatabaseWithoutTheStoredTotal) {
-    Exec("DROP TABLE SolvedCount; DROP TRIGGER LevelSolvedInsert; "
-         "DROP TRIGGER LevelSolvedDelete; DROP TRIGGER LevelSolvedUpdate;"
-         "UPDATE Level SET Solved = 1 WHERE Number <= 3");
+    Exec(
+        "DROP TABLE SolvedCount; DROP TRIGGER LevelSolvedInsert; "
+        "DROP TRIGGER LevelSolvedDelete; DROP TRIGGER LevelSolvedUpdate;"
+        "UPDATE Level SET Solved = 1 WHERE Number <= 3");
     GameDb db(file_);
     EXPECT_EQ(db.CountSolved(), 12);
     db.RecordSolution("Easy", 4, milliseconds(1'000));
@@ -137,17 +139,21 @@ TEST_F(GameDbTest, CountsADatabaseWithoutTheStoredTotal) {
 TEST_F(GameDbTest, BestTimeRule) {
     const struct {
         const char* name;
-        int solved;            // before the solution
-        const char* stored;    // Time before, nullptr for NULL
+        int solved;          // before the solution
+        const char* stored;  // Time before, nullptr for NULL
         long long elapsedMs;
         WriteResult result;
-        const char* time;      // Time after
+        const char* time;  // Time after
     } cases[] = {
-        {"first solution", 0, nullptr, kHour + 2 * 60'000 + 3'000, WriteResult::Committed, "01:02:03"},
-        {"first, a day or more wraps", 0, nullptr, 25 * kHour + 3'000, WriteResult::Committed, "01:00:03"},
-        {"unsolved old time is overwritten", 0, "00:00:01", 600'000, WriteResult::Committed, "00:10:00"},
+        {"first solution", 0, nullptr, kHour + 2 * 60'000 + 3'000, WriteResult::Committed,
+         "01:02:03"},
+        {"first, a day or more wraps", 0, nullptr, 25 * kHour + 3'000, WriteResult::Committed,
+         "01:00:03"},
+        {"unsolved old time is overwritten", 0, "00:00:01", 600'000, WriteResult::Committed,
+         "00:10:00"},
         {"shorter replaces", 1, "00:07:45", 464'999, WriteResult::Committed, "00:07:44"},
-        {"shorter by less than a second replaces", 1, "00:07:45", 464'500, WriteResult::Committed, "00:07:44"},
+        {"shorter by less than a second replaces", 1, "00:07:45", 464'500, WriteResult::Committed,
+         "00:07:44"},
         {"equal keeps the stored text", 1, "0:7:45", 465'000, WriteResult::Committed, "0:7:45"},
         {"same second keeps", 1, "00:07:45", 465'999, WriteResult::Committed, "00:07:45"},
         {"longer keeps", 1, "00:07:45", 500'000, WriteResult::Committed, "00:07:45"},
@@ -159,8 +165,9 @@ TEST_F(GameDbTest, BestTimeRule) {
         SCOPED_TRACE(c.name);
         {
             SQLite::Database raw = Raw();
-            SQLite::Statement set(raw, "UPDATE Level SET Solved = ?, Time = ? "
-                                       "WHERE Puzzle = 'Medium' AND Number = 57");
+            SQLite::Statement set(raw,
+                                  "UPDATE Level SET Solved = ?, Time = ? "
+                                  "WHERE Puzzle = 'Medium' AND Number = 57");
             set.bind(1, c.solved);
             if (c.stored) set.bind(2, c.stored);
             set.exec();
@@ -255,10 +262,11 @@ TEST_F(GameDbTest, FirstStartSettingsAndRoundTrip) {
 }
 
 TEST_F(GameDbTest, OnlyTheRowWithTheLowestPkIsReadAndWritten) {
-    Exec("DELETE FROM Sets;"
-         "INSERT INTO Sets (PK, \"Left\", Level) VALUES (9, 9, 'Extreme');"
-         "INSERT INTO Sets (PK, \"Left\", Level) VALUES (3, 3, 'Medium');"
-         "INSERT INTO Sets (PK, \"Left\", Level) VALUES (5, 5, 'Difficult');");
+    Exec(
+        "DELETE FROM Sets;"
+        "INSERT INTO Sets (PK, \"Left\", Level) VALUES (9, 9, 'Extreme');"
+        "INSERT INTO Sets (PK, \"Left\", Level) VALUES (3, 3, 'Medium');"
+        "INSERT INTO Sets (PK, \"Left\", Level) VALUES (5, 5, 'Difficult');");
     GameDb db(file_);
     const auto first = db.ReadSettings();
     ASSERT_TRUE(first.has_value());
@@ -277,13 +285,21 @@ TEST_F(GameDbTest, EmptySetsReadsNothingAndGetsARowAtStore) {
     Exec("DELETE FROM Sets");
     GameDb db(file_);
     EXPECT_FALSE(db.ReadSettings().has_value());
-    const Settings stored{10, 20, 30, 4, "Extreme", "Fran\xC3\xA7" "ais.pdf"};
+    const Settings stored{10,
+                          20,
+                          30,
+                          4,
+                          "Extreme",
+                          "Fran\xC3\xA7"
+                          "ais.pdf"};
     EXPECT_EQ(db.StoreSettings(stored), WriteResult::Committed);
     EXPECT_EQ(Count("SELECT count(*) FROM Sets"), 1);
     const auto back = db.ReadSettings();
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(back->index, 30);
-    EXPECT_EQ(back->help, "Fran\xC3\xA7" "ais.pdf");
+    EXPECT_EQ(back->help,
+              "Fran\xC3\xA7"
+              "ais.pdf");
 }
 
 TEST_F(GameDbTest, ClosedDatabaseRefusesWork) {

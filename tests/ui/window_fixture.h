@@ -12,8 +12,8 @@
 
 #include "fake_time.h"
 #include "storage/new_database.h"
-#include "ui/dtm.h"
-#include "ui/form_vantrel.h"
+#include "ui/data_module.h"
+#include "ui/window/form_vantrel.h"
 
 namespace vantrel::testing {
 
@@ -80,7 +80,7 @@ public:
         form->LMDSpinEditChange();
     }
 
-    int Value(int col, int row) { return form->game().board[col + 1][row + 1].Value; }
+    int Value(int col, int row) { return form->game().board()[col + 1][row + 1].Value; }
 
     QTemporaryDir folder;
     FakeTime time;

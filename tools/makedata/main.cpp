@@ -37,8 +37,9 @@ int MakeDatabase(const fs::path& target) {
     const fs::path protectedTemp = TempNext(target, "protected");
     fs::remove(plain);
     try {
-        storage::WriteNewGameDatabase(plain);
-        storage::CipherFile(plain, protectedTemp, storage::DatabaseFile().password, true);
+        vantrel::storage::WriteNewGameDatabase(plain);
+        vantrel::storage::CipherFile(plain, protectedTemp,
+                                     vantrel::storage::DatabaseFile().password, true);
         fs::create_hard_link(protectedTemp, target);
     } catch (...) {
         fs::remove(plain);
@@ -52,13 +53,13 @@ int MakeDatabase(const fs::path& target) {
 }
 
 int MakeHelp(const fs::path& pdfFolder, const fs::path& outFolder) {
-    const auto& files = storage::DataFiles();
+    const auto& files = vantrel::storage::DataFiles();
     for (std::size_t i = 1; i < files.size(); ++i) {
-        const fs::path source = pdfFolder / storage::Utf8Path(files[i].plainName);
-        const fs::path target = outFolder / storage::Utf8Path(files[i].protectedName);
+        const fs::path source = pdfFolder / vantrel::storage::Utf8Path(files[i].plainName);
+        const fs::path target = outFolder / vantrel::storage::Utf8Path(files[i].protectedName);
         const fs::path temp = TempNext(target, "help");
         try {
-            storage::CipherFile(source, temp, files[i].password, true);
+            vantrel::storage::CipherFile(source, temp, files[i].password, true);
             fs::rename(temp, target);
         } catch (...) {
             fs::remove(temp);

@@ -39,16 +39,16 @@ inline std::string Quoted(const std::filesystem::path& path) {
 
 // Deciphers a protected file into folder and returns the plain path.
 inline std::filesystem::path Decipher(const std::filesystem::path& protectedFile,
-                                      const storage::DataFile& file,
+                                      const vantrel::storage::DataFile& file,
                                       const storage_test::TempFolder& folder) {
-    const auto plain = folder.path() / storage::Utf8Path(file.plainName);
-    storage::CipherFile(protectedFile, plain, file.password, false);
+    const auto plain = folder.path() / vantrel::storage::Utf8Path(file.plainName);
+    vantrel::storage::CipherFile(protectedFile, plain, file.password, false);
     return plain;
 }
 
 // A deciphered shipped database: every puzzle's row, and a settings row.
 inline void ExpectGameDatabase(const std::filesystem::path& plain) {
-    storage::GameDb db(plain);
+    vantrel::storage::GameDb db(plain);
     for (const char* level : {"Easy", "Medium", "Difficult", "Extreme"}) {
         for (int number : {1, 1000, 2000}) {
             EXPECT_TRUE(db.FindPuzzle(level, number).has_value()) << level << " " << number;

@@ -16,7 +16,7 @@ using storage_test::TempFolder;
 using storage_test::WriteBytes;
 
 void ExpectNoPassword(const std::string& output) {
-    for (const storage::DataFile& file : storage::DataFiles()) {
+    for (const vantrel::storage::DataFile& file : vantrel::storage::DataFiles()) {
         const std::string ascii(file.password.begin(), file.password.end());
         EXPECT_TRUE(output.find(ascii.substr(0, 12)) == std::string::npos)
             << "a password shows in the output of " << file.protectedName;
@@ -34,15 +34,18 @@ TEST(Makedata, WritesTheShippedDatabase) {
               1);
 
     TempFolder work;
-    const auto plain = makedata_test::Decipher(out / "levels.dll", storage::DatabaseFile(), work);
+    const auto plain =
+        makedata_test::Decipher(out / "levels.dll", vantrel::storage::DatabaseFile(), work);
     makedata_test::ExpectGameDatabase(plain);
     SQLite::Database db(plain.string());
     EXPECT_EQ(db.execAndGet("SELECT count(*) FROM Level").getInt(), 8000);
-    EXPECT_EQ(db.execAndGet("SELECT count(*) FROM Level WHERE Solved = 0 AND Time IS NULL").getInt(),
-              8000);
+    EXPECT_EQ(
+        db.execAndGet("SELECT count(*) FROM Level WHERE Solved = 0 AND Time IS NULL").getInt(),
+        8000);
     for (const char* level : {"Easy", "Medium", "Difficult", "Extreme"}) {
-        SQLite::Statement q(db, "SELECT count(DISTINCT Number), min(Number), max(Number) "
-                                "FROM Level WHERE Puzzle = ?");
+        SQLite::Statement q(db,
+                            "SELECT count(DISTINCT Number), min(Number), max(Number) "
+                            "FROM Level WHERE Puzzle = ?");
         q.bind(1, level);
         ASSERT_TRUE(q.executeStep());
         EXPECT_EQ(q.getColumn(0).getInt(), 2000) << level;
@@ -51,11 +54,11 @@ TEST(Makedata, WritesTheShippedDatabase) {
     }
     EXPECT_EQ(db.execAndGet("SELECT count(*) FROM Sets").getInt(), 1);
 
-    storage::GameDb game(plain);
+    vantrel::storage::GameDb game(plain);
     EXPECT_EQ(game.CountSolved(), 0);
     const auto settings = game.ReadSettings();
     ASSERT_TRUE(settings.has_value());
-    const storage::Settings first = storage::FirstStartSettings();
+    const vantrel::storage::Settings first = vantrel::storage::FirstStartSettings();
     EXPECT_EQ(settings->left, 100);
     EXPECT_EQ(settings->top, 100);
     EXPECT_EQ(settings->index, 1);
@@ -72,12 +75,12 @@ TEST(Makedata, NeverOverwritesAnExistingDatabase) {
 
     // The player's progress goes into the protected file, as at a normal exit.
     TempFolder work;
-    const auto plain = makedata_test::Decipher(target, storage::DatabaseFile(), work);
+    const auto plain = makedata_test::Decipher(target, vantrel::storage::DatabaseFile(), work);
     {
-        storage::GameDb db(plain);
+        vantrel::storage::GameDb db(plain);
         db.RecordSolution("Easy", 12, std::chrono::milliseconds(61'000));
     }
-    storage::CipherFile(plain, target, storage::DatabaseFile().password, true);
+    vantrel::storage::CipherFile(plain, target, vantrel::storage::DatabaseFile().password, true);
     const std::string progress = ReadBytes(target);
 
     const auto run = RunMakedata("database " + Quoted(target));
@@ -88,9 +91,9 @@ TEST(Makedata, NeverOverwritesAnExistingDatabase) {
 TEST(Makedata, EnciphersTheSixHelpDocuments) {
     TempFolder pdfs;
     TempFolder out;
-    const auto& files = storage::DataFiles();
+    const auto& files = vantrel::storage::DataFiles();
     for (std::size_t i = 1; i < files.size(); ++i) {
-        WriteBytes(pdfs.path() / storage::Utf8Path(files[i].plainName),
+        WriteBytes(pdfs.path() / vantrel::storage::Utf8Path(files[i].plainName),
                    "%PDF-1.4\n% stand-in " + std::string(files[i].plainName) +
                        std::string(600 * i, 'x') + "\n%%EOF\n");
     }
@@ -102,7 +105,7 @@ TEST(Makedata, EnciphersTheSixHelpDocuments) {
         for (std::size_t i = 1; i < files.size(); ++i) {
             SCOPED_TRACE(std::string(files[i].protectedName));
             const auto protectedFile = out.path() / std::string(files[i].protectedName);
-            const auto original = pdfs.path() / storage::Utf8Path(files[i].plainName);
+            const auto original = pdfs.path() / vantrel::storage::Utf8Path(files[i].plainName);
             ASSERT_TRUE(std::filesystem::exists(protectedFile));
             EXPECT_NE(ReadBytes(protectedFile), ReadBytes(original));
             TempFolder work;
@@ -116,7 +119,8 @@ TEST(Makedata, EnciphersTheSixHelpDocuments) {
               6);
 
     // A changed document is enciphered anew.
-    WriteBytes(pdfs.path() / storage::Utf8Path(files[4].plainName), "%PDF-1.4\nchanged\n%%EOF\n");
+    WriteBytes(pdfs.path() / vantrel::storage::Utf8Path(files[4].plainName),
+               "%PDF-1.4\nchanged\n%%EOF\n");
     run = RunMakedata("help " + Quoted(pdfs.path()) + " " + Quoted(out.path()));
     ASSERT_EQ(run.status, 0) << run.output;
     checkAll();

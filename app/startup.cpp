@@ -1,0 +1,247 @@
+// Start-up, in order: catch termination requests, wait for a `pid` process, take the folder's
+// lock, make the work folder, decipher the database and check the help documents (reporting
+// each missing one), create the data module with its loading dialog, then show the main window.
+// The file work runs on another core while the application object is made, and is reported
+// after it in the same order. What the player need not wait for happens while the dialog shows:
+// the help documents are deciphered and the window is built and painted once off screen, so it
+// shows at once. The exit stores nothing itself: the window's close stored the settings; here the
+// database is protected again and the work folder deleted. A termination request at any point
+// ends start-up as a normal exit.
+#include "app/startup.h"
+
+#include <QImage>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtGlobal>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/font_warmup.h"
+#include "app/instance_lock.h"
+#include "app/pid_switch.h"
+#include "app/start_files.h"
+#include "app/termination.h"
+#include "app/work_folder.h"
+#include "engine/clock.h"
+#include "storage/game_db.h"
+#include "ui/application.h"
+#include "ui/data_module.h"
+#include "ui/dialogs/task_dialog.h"
+#include "ui/window/form_vantrel.h"
+
+namespace vantrel::app {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Tell(QMessageBox::Icon icon, const QString& text) {
+    QMessageBox box(icon, "Vantrel", text, QMessageBox::Ok);
+    box.exec();
+}
+
+QString Path(const fs::path& path) {
+    return QString::fromStdString(path.string());
+}
+
+// What the window's destroy step does: disconnect, protect, clean up. The database is taken
+// from the open connection, so a work folder deleted meanwhile loses nothing. If protecting
+// fails, or a solution is still unsaved, the work folder stays and the exit reports failure.
+bool FormDestroy(ui::TDtM& dtm, const WorkPaths& paths, const QString& unsaved) {
+    std::optional<std::vector<std::uint8_t>> snapshot;
+    try {
+        snapshot = dtm.FDConnectionLevels().Snapshot();
+    } catch (const std::exception&) {
+        // Not connected: the plain file, if any, is all there is.
+    }
+    dtm.Disconnect();
+    bool protectedAgain = true;
+    try {
+        if (snapshot) {
+            ProtectDatabase(paths, *snapshot);
+        } else if (fs::is_regular_file(fs::symlink_status(paths.plainDb))) {
+            ProtectDatabase(paths);
+        }
+    } catch (const std::exception& error) {
+        QMessageBox::critical(nullptr, "Vantrel", QString::fromUtf8(error.what()));
+        protectedAgain = false;
+    }
+    if (!unsaved.isEmpty()) Tell(QMessageBox::Critical, unsaved);
+    if (!protectedAgain || !unsaved.isEmpty()) return false;
+    DeleteWorkFolder(paths);
+    return true;
+}
+
+// Paints every control once into an image the size of the window: the pictures and fonts
+// drawn then are kept, so the window's first paint on screen only copies them.
+void PaintOffScreen(QWidget& window) {
+    QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
+    window.render(&image);
+}
+
+// Says what the file work of start-up found, in the order it has always been found: false ends
+// start-up. A termination request ends the missing-file dialogs early.
+bool ReportStartFiles(const WorkPaths& paths, const StartFiles& files,
+                      const Termination& termination) {
+    if (files.workFolderFailed) std::rethrow_exception(files.workFolderFailed);
+    if (files.levelsDll == StartFiles::LevelsDll::Missing) {
+        ui::ShowMissingFileDialog("levels.dll", true);
+        return false;
+    }
+    if (files.levelsDll == StartFiles::LevelsDll::NotAFile) {
+        Tell(QMessageBox::Critical, "'" + Path(paths.protectedDb) +
+                                        "' is not a file, so the game data cannot be read.\n\nThe "
+                                        "program will be closed; nothing was changed.");
+        return false;
+    }
+    if (files.databaseFailed) std::rethrow_exception(files.databaseFailed);
+    if (!files.prepared.setAsideAs.empty()) {
+        Tell(QMessageBox::Warning,
+             "The game data left in '" + Path(paths.plainDb) +
+                 "' by a run that did not end normally is damaged. It was set aside as '" +
+                 Path(files.prepared.setAsideAs) + "', and the game goes on from 'levels.dll'.");
+    }
+    for (const std::string_view name : files.missingHelp) {
+        ui::ShowMissingFileDialog(QString::fromUtf8(name.data(), static_cast<int>(name.size())),
+                                  false);
+        if (termination.requested()) return true;
+    }
+    if (files.helpFailed) std::rethrow_exception(files.helpFailed);
+    return true;
+}
+
+// The start-up update offer, then the window and its message loop, unless an update restarts
+// the game. Returns the report of solutions still unsaved, if any.
+QString Play(ui::TFormVantrel& form, const update::TWebUpdate& webUpdate, Termination& termination,
+             const WorkPaths& paths) {
+    termination.SetWindow(&form);
+    form.UpdateCheckAtStart();
+    if (webUpdate.restartStarted()) return {};
+    form.show();
+    QApplication::exec();
+    if (!form.Results().HasPending()) return {};
+    return ui::NotSavedAtExitText(form.Results(), Path(paths.work));
+}
+
+int Run(const WorkPaths& paths, Termination& termination, const update::Settings& updates,
+        StartFiles files) {
+    if (files.failed) std::rethrow_exception(files.failed);
+    if (!files.lock->acquired()) {
+        Tell(QMessageBox::Information, "Vantrel is already running in this folder.");
+        return 1;
+    }
+    if (files.stoppedEarly) return 0;
+    if (!ReportStartFiles(paths, files, termination)) return termination.requested() ? 0 : 1;
+
+    // The update request goes out once the loading dialog shows, so its answer is ready when
+    // the window asks and costs the start nothing.
+    update::TWebUpdate webUpdate(updates);
+    QTimer::singleShot(0, &webUpdate, &update::TWebUpdate::StartCheck);
+    ui::TDtM dtm;
+    SystemTimeSource time;
+    std::unique_ptr<ui::TFormVantrel> form;
+    std::exception_ptr failed;  // raised where start-up has always raised it: after the dialog
+    bool loaded = false;
+    const auto whileLoading = [&] {
+        loaded = true;
+        try {
+            DecipherHelpDocuments(paths, files.soundHelp);
+            if (termination.requested()) return;
+            form = std::make_unique<ui::TFormVantrel>(dtm, time, &webUpdate);
+            PaintOffScreen(*form);
+        } catch (...) {
+            failed = std::current_exception();
+        }
+    };
+    if (!termination.requested()) {
+        try {
+            if (files.openFailed) std::rethrow_exception(files.openFailed);
+            if (files.db) dtm.Connect(std::move(files.db));
+            dtm.DataModuleCreate(paths.plainDb, whileLoading);
+        } catch (const storage::NotAGameDatabase&) {
+            Tell(QMessageBox::Critical,
+                 "The game database in 'levels.dll' cannot be read: the file is damaged or does "
+                 "not belong to this program.\n\nThe program will be closed; 'levels.dll' is left "
+                 "as it was.");
+            DeleteWorkFolder(paths);
+            return 1;
+        }
+    }
+    // A dialog that ended before it was ever painted leaves the work to be done now.
+    if (!loaded && !termination.requested()) whileLoading();
+    if (failed) std::rethrow_exception(failed);
+    QString unsaved;
+    if (form && !termination.requested()) unsaved = Play(*form, webUpdate, termination, paths);
+    form.reset();
+    return FormDestroy(dtm, paths, unsaved) ? 0 : 1;
+}
+
+// While the application object is made, the toolkit ends the program with a fatal message when
+// it finds no display; the file work done meanwhile must not stay behind.
+std::function<void()> g_abandonStartFiles;
+QtMessageHandler g_toolkitMessages = nullptr;
+
+void AbandonStartFilesWhenFatal(QtMsgType type, const QMessageLogContext& context,
+                                const QString& message) {
+    if (g_toolkitMessages != nullptr) {
+        g_toolkitMessages(type, context, message);
+    } else {
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    }
+    if (type == QtFatalMsg && g_abandonStartFiles) g_abandonStartFiles();
+}
+
+// The file work comes from `prepareFiles`: done here, or taken from another core.
+int StartAndRunWith(const WorkPaths& paths, const update::Settings& updates,
+                    const std::function<StartFiles(const Termination&)>& prepareFiles) {
+    Termination termination;
+    try {
+        return Run(paths, termination, updates, prepareFiles(termination));
+    } catch (const std::exception& error) {
+        Tell(QMessageBox::Critical, QString::fromUtf8(error.what()));
+        return 1;
+    }
+}
+
+}  // namespace
+
+int StartAndRun(const WorkPaths& paths) {
+    return StartAndRun(paths, update::Settings::Built());
+}
+
+int StartAndRun(const WorkPaths& paths, const update::Settings& updates) {
+    return StartAndRunWith(paths, updates, [&](const Termination& termination) {
+        return PrepareStartFiles(paths, [&] { return termination.requested(); });
+    });
+}
+
+int Vantrel(int argc, char** argv, const std::optional<QString>& updateHost) {
+    Termination::Install();
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (const auto pid = PidFromArguments(arguments)) {
+        WaitForProcess(*pid, Termination::WakeDescriptor());
+    }
+    if (Termination::Requested()) return 0;
+
+    // The files and the font configuration are made ready on other cores meanwhile.
+    const WorkPaths paths = WorkPaths::At(fs::current_path());
+    StartFilesOnAnotherCore files(paths, [] { return Termination::Requested(); });
+    std::optional<FontWarmup> fonts(std::in_place);
+    g_abandonStartFiles = [&] { AbandonStartFiles(paths, files.Take()); };
+    g_toolkitMessages = qInstallMessageHandler(AbandonStartFilesWhenFatal);
+    ui::Application app(argc, argv);
+    qInstallMessageHandler(g_toolkitMessages);
+    g_abandonStartFiles = nullptr;
+    fonts.reset();
+    app.setApplicationName("Vantrel");
+    update::Settings updates = update::Settings::Built();
+    if (updateHost) updates.host = *updateHost;
+    return StartAndRunWith(paths, updates, [&](const Termination&) { return files.Take(); });
+}
+
+}  // namespace vantrel::app

@@ -1,0 +1,23 @@
+# Fails when an include in ui/ runs against the rooms' order: window/ may include help/, dialogs/
+# and the shared files; help/ and dialogs/ only the shared files; the shared files no room.
+# Argument: UI_DIR.
+set(forbidden_help "ui/window/|ui/dialogs/")
+set(forbidden_dialogs "ui/window/|ui/help/")
+set(forbidden_shared "ui/window/|ui/help/|ui/dialogs/")
+set(faults "")
+foreach(room help dialogs shared)
+  if(room STREQUAL "shared")
+    file(GLOB sources "${UI_DIR}/*.h" "${UI_DIR}/*.cpp")
+  else()
+    file(GLOB_RECURSE sources "${UI_DIR}/${room}/*.h" "${UI_DIR}/${room}/*.cpp")
+  endif()
+  foreach(source IN LISTS sources)
+    file(STRINGS "${source}" hits REGEX "#[ \t]*include[ \t]*\"(${forbidden_${room}})")
+    if(hits)
+      string(APPEND faults "${source}: ${hits}\n")
+    endif()
+  endforeach()
+endforeach()
+if(faults)
+  message(FATAL_ERROR "Includes against the order of ui/'s rooms:\n${faults}")
+endif()

@@ -1,0 +1,84 @@
+// When a solve reaches the database: before the congratulation opens, and, when the disk is
+// full, again at the next entry, never reported as saved meanwhile.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <QTest>
+#include <csignal>
+
+#include "window_fixture.h"
+
+namespace vantrel::testing {
+namespace {
+
+class ResultRecordingTest : public ::testing::Test, public WindowTest {
+protected:
+    ResultRecordingTest() { Load("Easy", 1); }
+
+    // Types the solution into every empty cell through the real grid.
+    void TypeSolution() {
+        for (int row = 0; row < 9; ++row) {
+            for (int col = 0; col < 9; ++col) {
+                if (Value(col, row) != 0) continue;
+                form->AdvStringGrid()->SetCurrent(col, row);
+                QTest::keyClick(form->AdvStringGrid(), kEasy0001Solution[row * 9 + col]);
+            }
+        }
+    }
+    bool StoredAsSolved() {
+        const auto state = dtm->FDConnectionLevels().FindPuzzle("Easy", 1);
+        return state && state->solved;
+    }
+};
+
+TEST_F(ResultRecordingTest, SolveIsInTheDatabaseWhileTheCongratulationIsOpen) {
+    std::optional<bool> storedWhileOpen;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        storedWhileOpen = StoredAsSolved();
+        box->buttons().value(0)->click();
+    });
+    poll.start(5);
+    TypeSolution();
+    ASSERT_TRUE(storedWhileOpen.has_value());
+    EXPECT_TRUE(*storedWhileOpen);
+}
+
+TEST_F(ResultRecordingTest, FullDiskKeepsTheSolveAndTheNextEntrySavesIt) {
+    std::signal(SIGXFSZ, SIG_IGN);  // writes past the limit fail instead of ending the process
+    rlimit normal{};
+    ::getrlimit(RLIMIT_FSIZE, &normal);
+    rlimit full = normal;
+    full.rlim_cur = 1024;  // less than one journal page
+    BoxAnswerer answerer(QMessageBox::Ok);
+    time.Advance(3000);
+    ::setrlimit(RLIMIT_FSIZE, &full);
+    TypeSolution();
+    ::setrlimit(RLIMIT_FSIZE, &normal);
+    ASSERT_EQ(answerer.seen.size(), 2u);
+    EXPECT_TRUE(answerer.seen[0].text.startsWith("Congratulations!"));
+    EXPECT_EQ(answerer.seen[1].icon, QMessageBox::Warning);
+    // SQLite's own words: "disk I/O error" for a file-size limit, "database or disk is full"
+    // for a full disk.
+    EXPECT_TRUE(
+        answerer.seen[1].text.startsWith("Your solution could not be saved yet: disk I/O") ||
+        answerer.seen[1].text.startsWith(
+            "Your solution could not be saved yet: database or disk is full"))
+        << answerer.seen[1].text.toStdString();
+    EXPECT_FALSE(StoredAsSolved());
+    EXPECT_TRUE(form->Results().HasPending());
+    EXPECT_EQ(form->Results().PendingDescriptions(), QStringList{"Easy 1 in 00h 00m 03s"});
+
+    // Space again: the next key, even one a given refuses, writes it.
+    form->AdvStringGrid()->SetCurrent(0, 0);
+    QTest::keyClick(form->AdvStringGrid(), '5');
+    EXPECT_TRUE(StoredAsSolved());
+    EXPECT_EQ(dtm->FDConnectionLevels().FindPuzzle("Easy", 1)->time, "00:00:03");
+    EXPECT_FALSE(form->Results().HasPending());
+    EXPECT_EQ(answerer.seen.size(), 2u);
+}
+
+}  // namespace
+}  // namespace vantrel::testing

@@ -1,0 +1,239 @@
+// The update check of the main window against a real server on 127.0.0.1: the notice and the
+// question with their exact texts, No changing nothing, the start-up question in German whatever
+// language is stored, and the wizard driven page by page.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QWizard>
+
+#include "update_server.h"
+#include "window_fixture.h"
+
+namespace vantrel::testing {
+namespace {
+
+const QString kNotice[2] = {
+    "Es gibt keine neue Version.\n\nDas Programm ist auf dem neuesten Stand.",
+    "There is no new version.\n\nThe program is up to date."};
+const QString kQuestion[2] = {"Eine neue Version ist verfügbar.\n\nJetzt aktualisieren?",
+                              "A new version is available.\n\nUpdate now?"};
+
+class UpdateCheckTest : public ::testing::Test {
+protected:
+    UpdateCheckTest() {
+        const std::filesystem::path file = folder.filePath("levels.db").toStdString();
+        storage::WriteNewGameDatabase(file);
+        dtm = std::make_unique<ui::TDtM>(file);
+        QFile logo(program.path() + "/mylogo.png");
+        logo.open(QIODevice::WriteOnly);
+        logo.write("old logo");
+    }
+    QByteArray Logo() const {
+        QFile logo(program.path() + "/mylogo.png");
+        logo.open(QIODevice::ReadOnly);
+        return logo.readAll();
+    }
+    // Requests for anything but the control file: packages downloaded.
+    int PackageRequests() const {
+        int count = 0;
+        for (const QString& request : server.Requests()) count += !request.contains("Vantrel.INF");
+        return count;
+    }
+    void WaitForCheck(update::TWebUpdate& web) {
+        QEventLoop loop;
+        QObject::connect(&web, &update::TWebUpdate::checkFinished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+        web.StartCheck();
+        if (!web.checkDone()) loop.exec();
+        ASSERT_TRUE(web.checkDone());
+    }
+
+    UpdateServer server;
+    QTemporaryDir program;
+    QTemporaryDir folder;
+    FakeTime time;
+    std::unique_ptr<ui::TDtM> dtm;
+};
+
+TEST_F(UpdateCheckTest, ManualCheckShowsTheNoticeOrTheQuestionInTheActiveLanguage) {
+    struct Case {
+        const char* version;
+        int language;
+        QString caption;
+        QString text;
+        QMessageBox::Icon icon;
+    };
+    const std::vector<Case> cases = {
+        {"1.0.0.437", lang::kEnglish, "INFORMATION", kNotice[1], QMessageBox::Information},
+        {"1.0.0.436", lang::kGerman, "INFORMATION", kNotice[0], QMessageBox::Information},
+        {"1.0.0.438", lang::kEnglish, "QUESTION", kQuestion[1], QMessageBox::Question},
+        {"1.0.0.438", lang::kGerman, "FRAGE", kQuestion[0], QMessageBox::Question},
+    };
+    for (const Case& c : cases) {
+        server.Publish(c.version, {{"mylogo.png", "new logo"}});
+        update::TWebUpdate web(server.SettingsFor(program.path()));
+        ui::TFormVantrel form(*dtm, time, &web);  // its start-up check has no answer yet
+        form.show();                              // restores the stored language first
+        dtm->siLangDispatcher.setActive(c.language);
+        BoxAnswerer no(QMessageBox::No);
+        form.ActionUpdateExecute();
+        ASSERT_EQ(no.seen.size(), 1u) << c.version;
+        EXPECT_EQ(no.seen[0].caption, c.caption);
+        EXPECT_EQ(no.seen[0].text, c.text);
+        EXPECT_EQ(no.seen[0].icon, c.icon);
+        // No, or the notice, changes nothing: no download, no file replaced.
+        EXPECT_EQ(PackageRequests(), 0);
+        EXPECT_EQ(Logo(), "old logo");
+        EXPECT_TRUE(form.isVisible());
+    }
+}
+
+TEST_F(UpdateCheckTest, EmptyHostShowsTheNoticeWithoutAnyRequest) {
+    server.Publish("1.0.0.438", {{"mylogo.png", "new logo"}});
+    update::Settings settings = server.SettingsFor(program.path());
+    settings.host.clear();
+    update::TWebUpdate web(settings);
+    web.StartCheck();
+    BoxAnswerer ok(QMessageBox::Ok);
+    ui::TFormVantrel form(*dtm, time, &web);
+    form.show();
+    dtm->siLangDispatcher.setActive(lang::kEnglish);
+    EXPECT_TRUE(ok.seen.empty()) << "the start asks nothing";
+    // sbUpdate's action runs the check.
+    form.findChild<QToolButton*>("sbUpdate")->click();
+    ASSERT_EQ(ok.seen.size(), 1u);
+    EXPECT_EQ(ok.seen[0].caption, "INFORMATION");
+    EXPECT_EQ(ok.seen[0].text, kNotice[1]);
+    EXPECT_TRUE(server.Requests().isEmpty());
+}
+
+TEST_F(UpdateCheckTest, StartUpAsksInGermanWhateverLanguageIsStored) {
+    ASSERT_EQ(dtm->FDConnectionLevels().StoreSettings(
+                  {100, 100, 1, lang::kEnglish, "Easy", "English.pdf"}),
+              storage::WriteResult::Committed);
+    for (const char* version : {"1.0.0.438", "1.0.0.437"}) {
+        server.Publish(version, {{"mylogo.png", "new logo"}});
+        update::TWebUpdate web(server.SettingsFor(program.path()));
+        WaitForCheck(web);
+        ui::TDtM fresh(folder.filePath("levels.db").toStdString());  // German, as at start
+        BoxAnswerer no(QMessageBox::No);
+        ui::TFormVantrel form(fresh, time, &web);
+        form.UpdateCheckAtStart();
+        form.show();
+        SpinEventLoop();
+        if (std::string(version) == "1.0.0.438") {
+            ASSERT_EQ(no.seen.size(), 1u);
+            EXPECT_EQ(no.seen[0].caption, "FRAGE");
+            EXPECT_EQ(no.seen[0].text, kQuestion[0]);
+            EXPECT_EQ(no.seen[0].icon, QMessageBox::Question);
+        } else {
+            EXPECT_TRUE(no.seen.empty()) << "no offer: the start shows nothing";
+        }
+        // No goes on starting: the stored language is restored as ever, nothing downloaded.
+        EXPECT_EQ(fresh.siLangDispatcher.active(), lang::kEnglish);
+        EXPECT_FALSE(web.restartStarted());
+        EXPECT_EQ(PackageRequests(), 0);
+        EXPECT_EQ(Logo(), "old logo");
+    }
+}
+
+// Drives the wizard: Next whenever the page is complete; on the last page the restart box is
+// cleared and Finish pressed; on a page that failed, Cancel. Keeps what each page said.
+class WizardDriver {
+public:
+    WizardDriver() {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+        timer_.start();
+    }
+    QString caption;
+    QFont font;
+    QStringList pages;     // object names, in order
+    QStringList messages;  // what each page said last
+    bool yesAnswered = false;
+
+private:
+    void Poll() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            yesAnswered = true;
+            box->button(QMessageBox::Yes)->click();
+            return;
+        }
+        auto* wizard = qobject_cast<QWizard*>(modal);
+        if (wizard == nullptr || wizard->currentPage() == nullptr) return;
+        caption = wizard->windowTitle();
+        font = wizard->font();
+        QWizardPage* page = wizard->currentPage();
+        const QString message = page->findChild<QLabel*>("message")->text();
+        if (pages.isEmpty() || pages.last() != page->objectName()) {
+            pages << page->objectName();
+            messages << message;
+            ticks_ = 0;
+        }
+        messages.last() = message;
+        if (wizard->nextId() == -1 && page->isComplete()) {
+            page->findChild<QCheckBox*>("restartNow")->setChecked(false);
+            wizard->button(QWizard::FinishButton)->click();
+        } else if (page->isComplete()) {
+            wizard->button(QWizard::NextButton)->click();
+        } else if (++ticks_ > 50 && !message.contains("bytes (")) {
+            wizard->button(QWizard::CancelButton)->click();
+        }
+    }
+    QTimer timer_;
+    int ticks_ = 0;
+};
+
+TEST_F(UpdateCheckTest, WizardInstallsTheNewVersionPageByPage) {
+    server.Publish("1.0.0.438", {{"mylogo.png", QByteArray(70000, 'n')}});
+    update::TWebUpdate web(server.SettingsFor(program.path()));
+    ui::TFormVantrel form(*dtm, time, &web);
+    form.show();
+    dtm->siLangDispatcher.setActive(lang::kEnglish);
+    WizardDriver driver;
+    form.ActionUpdateExecute();
+    EXPECT_TRUE(driver.yesAnswered);
+    EXPECT_EQ(driver.caption, "Program update");
+    EXPECT_EQ(driver.font.family(), "Tahoma");
+    EXPECT_TRUE(driver.font.bold());
+    EXPECT_EQ(driver.font.pixelSize(), 12);
+    EXPECT_EQ(driver.pages,
+              QStringList({"pageNew", "pageDownload", "pageVerify", "pageInstall", "pageRestart"}));
+    EXPECT_TRUE(driver.messages.value(0).contains("Version 1.0.0.438 of 13/12/2026 14:30"));
+    EXPECT_EQ(Logo(), QByteArray(70000, 'n'));
+    EXPECT_FALSE(web.restartStarted()) << "the restart box was cleared";
+    EXPECT_TRUE(form.isVisible());
+}
+
+TEST_F(UpdateCheckTest, WizardStopsAtADamagedPackageAndInstallsNothing) {
+    const update::ControlFile control = server.Publish("1.0.0.438", {{"mylogo.png", "new logo"}});
+    const QString cab = "wuVantrel/" + control.packages[0].name;
+    QFile file(server.root() + "/" + cab);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray data = file.readAll();
+    data[data.size() - 3] = static_cast<char>(data[data.size() - 3] ^ 0x40);
+    server.Write(cab, data);
+    update::TWebUpdate web(server.SettingsFor(program.path()));
+    ui::TFormVantrel form(*dtm, time, &web);
+    form.show();
+    // Spanish after German keeps the German font, "Verdana".
+    dtm->siLangDispatcher.setActive(lang::kGerman);
+    dtm->siLangDispatcher.setActive(3);
+    WizardDriver driver;
+    form.ActionUpdateExecute();
+    EXPECT_EQ(driver.caption, QString::fromUtf8("Actualización del programa")) << "row 11";
+    EXPECT_EQ(driver.font.family(), "Verdana");
+    EXPECT_EQ(driver.pages, QStringList({"pageNew", "pageDownload", "pageVerify"}));
+    EXPECT_TRUE(driver.messages.value(2).contains("does not match its signed checksum"))
+        << driver.messages.value(2).toStdString();
+    EXPECT_EQ(Logo(), "old logo");
+    EXPECT_EQ(
+        QDir(program.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList({"mylogo.png"}));
+}
+
+}  // namespace
+}  // namespace vantrel::testing

@@ -1,0 +1,148 @@
+// Cells sit on a 58-pixel pitch inside a one-pixel border; each cell's outline, drawn with a
+// black pen, is what makes the grid lines.
+#include "ui/window/board_grid.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace vantrel::ui {
+
+namespace {
+
+QRect RangeOf(const QPoint& a, const QPoint& b) {
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+}
+
+}  // namespace
+
+BoardGrid::BoardGrid(QWidget* parent) : QWidget(parent) {
+    setObjectName("AdvStringGrid");
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QRect BoardGrid::CellRect(int col, int row) {
+    return QRect(1 + col * kCellSize, 1 + row * kCellSize, kCellSize, kCellSize);
+}
+
+QPoint BoardGrid::CellAt(const QPoint& pos) {
+    const int col = (pos.x() - 1) / kCellSize;
+    const int row = (pos.y() - 1) / kCellSize;
+    if (pos.x() < 1 || pos.y() < 1 || col >= kCells || row >= kCells) return {-1, -1};
+    return {col, row};
+}
+
+bool BoardGrid::IsSelected(int col, int row) const {
+    return RangeOf(anchor_, current_).contains(col, row);
+}
+
+void BoardGrid::SetCurrent(int col, int row) {
+    MoveTo(col, row, false);
+}
+
+bool BoardGrid::MoveTo(int col, int row, bool extend, bool clicked) {
+    col = std::clamp(col, 0, kCells - 1);
+    row = std::clamp(row, 0, kCells - 1);
+    const QRect before = RangeOf(anchor_, current_);
+    if (clicked || QPoint(col, row) != current_ || (!extend && anchor_ != current_)) {
+        bool canSelect = true;
+        if (onSelectCell) onSelectCell(col, row, canSelect);
+        if (!canSelect) return false;
+    }
+    current_ = QPoint(col, row);
+    if (!extend) anchor_ = current_;
+    UpdateRange(before);
+    return true;
+}
+
+void BoardGrid::UpdateRange(const QRect& before) {
+    const QRect after = RangeOf(anchor_, current_);
+    const QRect cells = before.united(after);
+    update(CellRect(cells.left(), cells.top()).united(CellRect(cells.right(), cells.bottom())));
+}
+
+void BoardGrid::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    // Cells are drawn at absolute places, also in a mirrored (right-to-left) window.
+    painter.setLayoutDirection(Qt::LeftToRight);
+    painter.fillRect(event->rect(), palette().window());
+    painter.setPen(BorderColor());
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    for (int col = 0; col < kCells; ++col) {
+        for (int row = 0; row < kCells; ++row) {
+            const QRect cell = CellRect(col, row);
+            if (!event->rect().intersects(cell)) continue;
+            painter.save();
+            painter.setPen(Qt::black);
+            if (onDrawCell) onDrawCell(painter, col, row, cell, IsSelected(col, row));
+            painter.restore();
+        }
+    }
+}
+
+void BoardGrid::keyPressEvent(QKeyEvent* event) {
+    const bool extend = event->modifiers() & Qt::ShiftModifier;
+    const bool toCorner = event->modifiers() & Qt::ControlModifier;
+    switch (event->key()) {
+        case Qt::Key_Left:
+            MoveTo(Col() - 1, Row(), extend);
+            return;
+        case Qt::Key_Right:
+            MoveTo(Col() + 1, Row(), extend);
+            return;
+        case Qt::Key_Up:
+            MoveTo(Col(), Row() - 1, extend);
+            return;
+        case Qt::Key_Down:
+            MoveTo(Col(), Row() + 1, extend);
+            return;
+        case Qt::Key_Home:
+            MoveTo(0, toCorner ? 0 : Row(), extend);
+            return;
+        case Qt::Key_End:
+            MoveTo(kCells - 1, toCorner ? kCells - 1 : Row(), extend);
+            return;
+        case Qt::Key_PageUp:
+            MoveTo(Col(), 0, extend);
+            return;
+        case Qt::Key_PageDown:
+            MoveTo(Col(), kCells - 1, extend);
+            return;
+        default:
+            break;
+    }
+    const QString text = event->text();
+    if (text.size() == 1 && onKeyPress) {
+        onKeyPress(text.at(0));
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void BoardGrid::mousePressEvent(QMouseEvent* event) {
+    const QPoint cell = CellAt(event->position().toPoint());
+    if (cell.x() < 0) return;
+    if (event->button() == Qt::LeftButton) {
+        MoveTo(cell.x(), cell.y(), event->modifiers() & Qt::ShiftModifier, true);
+    } else if (event->button() == Qt::RightButton) {
+        if (MoveTo(cell.x(), cell.y(), false) && onRightClickCell) {
+            onRightClickCell(cell.x(), cell.y());
+        }
+    }
+}
+
+void BoardGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double click came as a press already; this is not a third.
+    event->accept();
+}
+
+void BoardGrid::mouseMoveEvent(QMouseEvent* event) {
+    if (!(event->buttons() & Qt::LeftButton)) return;
+    const QPoint cell = CellAt(event->position().toPoint());
+    if (cell.x() >= 0 && cell != current_) MoveTo(cell.x(), cell.y(), true);
+}
+
+}  // namespace vantrel::ui

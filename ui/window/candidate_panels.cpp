@@ -1,0 +1,218 @@
+// A shown overlay is visible and in front of the grid; a hidden one is invisible and behind it.
+// Panels and markers leave a margin of about 5 pixels of their cell, where a click still reaches
+// the grid. The program never fills, checks or changes the marks on its own.
+#include "ui/window/candidate_panels.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QTimer>
+#include <QToolButton>
+
+#include "ui/data_module.h"
+#include "ui/svg_icon.h"
+#include "ui/window/board_grid.h"
+
+namespace vantrel::ui {
+
+namespace {
+
+constexpr int kPanelLeft[9] = {23, 80, 138, 196, 254, 312, 370, 428, 486};
+constexpr int kPanelTop[9] = {37, 94, 152, 210, 268, 326, 384, 442, 500};
+constexpr int kImageSize = 16;
+
+// A mark: only its image, centred, with no frame, no hover and no pressed look.
+class MarkButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QPoint corner((width() - kImageSize) / 2, (height() - kImageSize) / 2);
+        painter.drawPixmap(corner, icon().pixmap(QSize(kImageSize, kImageSize)));
+    }
+};
+
+QFrame* WhitePanel(QWidget* window, const QString& name, int c, int r) {
+    auto* panel = new QFrame(window);
+    panel->setObjectName(name);
+    panel->setGeometry(kPanelLeft[c], kPanelTop[r], 48, 48);
+    panel->setAutoFillBackground(true);
+    panel->setPalette(QPalette(Qt::white));
+    panel->hide();
+    return panel;
+}
+
+}  // namespace
+
+CandidatePanels::CandidatePanels(QWidget* window, const BoardGrid& grid, const TDtM& dtm,
+                                 const Game& game, QCheckBox* cbHints, QTimer* Timer,
+                                 std::function<QString()> panelFamily)
+    : QObject(window),
+      window_(window),
+      grid_(grid),
+      dtm_(dtm),
+      game_(game),
+      cbHints_(cbHints),
+      Timer_(Timer),
+      panelFamily_(std::move(panelFamily)) {
+    // Pins go 13 seconds after the first one, not up to 5 % later as a coarse timer may.
+    Timer_->setTimerType(Qt::PreciseTimer);
+    // Drawn when a mark is first painted; each icon keeps its identity, the state of a mark.
+    const QSize size(kImageSize, kImageSize);
+    for (int n = 1; n <= 9; ++n) {
+        ilGrey[n - 1] = SvgIcon(QString(":/glyphs/mark-grey-%1.svg").arg(n), size);
+        ilBlack[n - 1] = SvgIcon(QString(":/glyphs/mark-black-%1.svg").arg(n), size);
+    }
+}
+
+QWidget* CandidatePanels::Panel(int c, int r) {
+    QWidget*& panel = panels_.at(Index(c, r));
+    if (panel == nullptr) panel = MakePanel(c, r);
+    return panel;
+}
+
+QWidget* CandidatePanels::Marker(int c, int r) {
+    QWidget*& marker = markers_.at(Index(c, r));
+    if (marker == nullptr) marker = MakeMarker(c, r);
+    return marker;
+}
+
+QToolButton* CandidatePanels::Mark(int c, int r, int n) {
+    Panel(c, r);
+    return marks_.at(Index(c, r)).at(n - 1);
+}
+
+QWidget* CandidatePanels::Named(const QString& name) {
+    const auto digit = [&name](qsizetype at) {
+        return at < name.size() && name[at] >= '0' && name[at] <= '9' ? name[at].digitValue() : -1;
+    };
+    const auto cell = [&](qsizetype at, qsizetype length) {
+        return name.size() == length && digit(at) >= 0 && digit(at + 1) >= 0;
+    };
+    if (name.startsWith("pnl") && cell(3, 5)) return Panel(digit(3), digit(4));
+    if (name.startsWith("Jvpnl") && cell(5, 7)) return Marker(digit(5), digit(6));
+    if (name.startsWith("tb") && cell(2, 6) && name[4] == '_' && digit(5) >= 1) {
+        return Mark(digit(2), digit(3), digit(5));
+    }
+    return nullptr;
+}
+
+QWidget* CandidatePanels::MakePanel(int c, int r) {
+    const QString cell = QString("%1%2").arg(c).arg(r);
+    QFrame* panel = WhitePanel(window_, "pnl" + cell, c, r);
+    if (const QString family = panelFamily_(); !family.isEmpty()) {
+        QFont font = panel->font();
+        font.setFamily(family);
+        panel->setFont(font);
+    }
+    for (int n = 1; n <= 9; ++n) {
+        auto* mark = new MarkButton(panel);
+        mark->setObjectName(QString("tb%1_%2").arg(cell).arg(n));
+        mark->setGeometry(((n - 1) % 3) * 17, ((n - 1) / 3) * 17, 14, 14);
+        mark->setFocusPolicy(Qt::NoFocus);
+        mark->setIcon(ilGrey[n - 1]);
+        mark->setCursor(dtm_.Cursor(1));
+        connect(mark, &QToolButton::clicked, this, [this, mark] { tb00_1Click(mark); });
+        marks_[Index(c, r)][n - 1] = mark;
+    }
+    return panel;
+}
+
+// Clicks on a marker are left to the window, which does nothing with them.
+QWidget* CandidatePanels::MakeMarker(int c, int r) {
+    if (pin_.isNull()) pin_ = RenderSvg(":/glyphs/pin.svg", QSize(40, 40));
+    QFrame* marker = WhitePanel(window_, QString("Jvpnl%1%2").arg(c).arg(r), c, r);
+    marker->setCursor(Qt::BlankCursor);
+    auto* picture = new QLabel(marker);
+    picture->setGeometry(4, 4, 40, 40);
+    picture->setPixmap(pin_);
+    picture->setAlignment(Qt::AlignCenter);
+    return marker;
+}
+
+bool CandidatePanels::HintsMode() const {
+    return cbHints_->isChecked();
+}
+
+void CandidatePanels::ShowPanel(QWidget* panel) {
+    panel->show();
+    panel->raise();
+}
+
+void CandidatePanels::HideOverlay(QWidget* overlay) {
+    overlay->hide();
+    overlay->lower();
+}
+
+void CandidatePanels::AdvStringGridSelectCell() {
+    // The grid asks before it moves: the current cell is the one being left, or the clicked
+    // cell itself when it was current already.
+    const int c = grid_.Col();
+    const int r = grid_.Row();
+    QWidget* panel = panels_[Index(c, r)];
+    const bool open = panel != nullptr && !panel->isHidden();
+    if (!HintsMode() || IsGiven(c, r) || open) {
+        if (panel != nullptr) HideOverlay(panel);
+    } else {
+        ShowPanel(Panel(c, r));
+    }
+}
+
+void CandidatePanels::AdvStringGridRightClickCell() {
+    const int c = grid_.Col();
+    const int r = grid_.Row();
+    if (HintsMode() || IsGiven(c, r) || game_.board()[c + 1][r + 1].Value > 0) return;
+    cbHints_->hide();
+    if (QWidget* panel = panels_[Index(c, r)]) HideOverlay(panel);
+    ShowPanel(Marker(c, r));
+    // A running timer is not restarted: every pin of a series goes with the first one's tick.
+    if (!Timer_->isActive()) Timer_->start();
+}
+
+void CandidatePanels::tb00_1Click(QToolButton* Sender) {
+    const int image = Sender->objectName().section('_', 1, 1).toInt() - 1;
+    if (image < 0 || image > 8) return;
+    Sender->setIcon(IsMarked(Sender) ? ilGrey[image] : ilBlack[image]);
+}
+
+bool CandidatePanels::IsMarked(const QToolButton* button) const {
+    const int image = button->objectName().section('_', 1, 1).toInt() - 1;
+    return image >= 0 && image <= 8 && button->icon().cacheKey() == ilBlack[image].cacheKey();
+}
+
+void CandidatePanels::TimerTimer() {
+    Timer_->stop();
+    HideAllMarkers();
+    cbHints_->show();
+    cbHints_->setChecked(false);
+}
+
+// What was never made is hidden and grey already.
+void CandidatePanels::HidePanel(int c, int r) {
+    if (QWidget* panel = panels_[Index(c, r)]) HideOverlay(panel);
+}
+
+void CandidatePanels::HideAllPanels() {
+    for (QWidget* panel : panels_) {
+        if (panel != nullptr) HideOverlay(panel);
+    }
+}
+
+void CandidatePanels::HideAllMarkers() {
+    for (QWidget* marker : markers_) {
+        if (marker != nullptr) HideOverlay(marker);
+    }
+}
+
+void CandidatePanels::ClearMarks() {
+    for (const auto& panel : marks_) {
+        for (int n = 0; n < 9; ++n) {
+            if (panel[n] != nullptr) panel[n]->setIcon(ilGrey[n]);
+        }
+    }
+}
+
+}  // namespace vantrel::ui

@@ -1,0 +1,85 @@
+// CandidatePanels: the two aids over the board cells. In hints mode (the check of cbHints) the
+// grid's selection opens and closes a cell's panel of nine pencil marks, each grey or black;
+// with hints mode off a right click pins a marker over an empty cell until the marker timer fires.
+#pragma once
+
+#include <QIcon>
+#include <QObject>
+#include <QPixmap>
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "engine/game.h"
+
+class QCheckBox;
+class QTimer;
+class QToolButton;
+class QWidget;
+
+namespace vantrel::ui {
+
+class BoardGrid;
+class TDtM;
+
+class CandidatePanels : public QObject {
+    Q_OBJECT
+public:
+    // The 81 panels with their 729 mark buttons and the 81 markers are children of `window`
+    // over the grid's cells, each made hidden when first looked up: a window whose player never
+    // opens one pays nothing for them. `panelFamily` gives the font family a panel takes when it
+    // is made (the window's translator keeps it for the language). The marker timer is the
+    // window's `Timer`.
+    CandidatePanels(QWidget* window, const BoardGrid& grid, const TDtM& dtm, const Game& game,
+                    QCheckBox* cbHints, QTimer* Timer, std::function<QString()> panelFamily);
+
+    // The grid's select-cell event: acts on the current cell, the one being left.
+    void AdvStringGridSelectCell();
+    // The grid's right-click event: the clicked cell is current already.
+    void AdvStringGridRightClickCell();
+    // A mark button's click: grey becomes black and black grey.
+    void tb00_1Click(QToolButton* Sender);
+    // The marker timer's tick: every pin goes, and the hints box comes back unchecked.
+    void TimerTimer();
+
+    void HidePanel(int c, int r);
+    void HideAllPanels();
+    void HideAllMarkers();
+    // Every mark back to grey; open panels stay open.
+    void ClearMarks();
+
+    // The look-ups, which make what they find on first use. Cell c, r is the 0-based column and
+    // row, as "pnl" + c + r, "Jvpnl" + c + r and "tb" + c + r + "_" + n name them.
+    QWidget* Panel(int c, int r);
+    QWidget* Marker(int c, int r);
+    QToolButton* Mark(int c, int r, int n);
+    // The same by object name; null for a name that is none of the three.
+    QWidget* Named(const QString& name);
+    // Whether the button's active image is from ilBlack: that is the whole state of a mark.
+    bool IsMarked(const QToolButton* button) const;
+
+private:
+    static int Index(int c, int r) { return c * 9 + r; }
+    QWidget* MakePanel(int c, int r);
+    QWidget* MakeMarker(int c, int r);
+    void ShowPanel(QWidget* panel);
+    void HideOverlay(QWidget* overlay);
+    bool HintsMode() const;
+    bool IsGiven(int c, int r) const { return game_.IsGiven(c + 1, r + 1); }
+
+    QWidget* window_;
+    const BoardGrid& grid_;
+    const TDtM& dtm_;
+    const Game& game_;
+    QCheckBox* cbHints_;
+    QTimer* Timer_;
+    std::function<QString()> panelFamily_;
+    std::array<QIcon, 9> ilGrey;  // image n - 1 shows digit n
+    std::array<QIcon, 9> ilBlack;
+    QPixmap pin_;                        // drawn with the first marker
+    std::array<QWidget*, 81> panels_{};  // null until first looked up
+    std::array<QWidget*, 81> markers_{};
+    std::array<std::array<QToolButton*, 9>, 81> marks_{};  // digits 1..9 of each made panel
+};
+
+}  // namespace vantrel::ui

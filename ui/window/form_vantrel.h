@@ -1,0 +1,174 @@
+// TFormVantrel, the game's one window: the board on the left with its status labels, and the
+// right column with languages, hints, commands, puzzle number, levels and number pad.
+// The game state lives in a vantrel::Game; the handlers keep the names the game has always used.
+#pragma once
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFrame>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/game.h"
+#include "lang/strlist.h"
+#include "ui/anchored_label.h"
+#include "ui/data_module.h"
+#include "ui/window/board_grid.h"
+#include "ui/window/candidate_panels.h"
+#include "ui/window/idle_updates.h"
+#include "ui/window/result_recorder.h"
+#include "ui/window/update_check.h"
+#include "ui/window_translator.h"
+
+namespace vantrel::ui {
+
+// The English name of level 0..3, as lblLevel shows it and the database keys on it.
+QString LevelName(int level);
+
+class TFormVantrel : public QWidget, private GameObserver {
+    Q_OBJECT
+public:
+    // With `webUpdate`, whose check started with the loading dialog, the window shares it and
+    // UpdateCheckAtStart asks about its answer; without it the window makes its own for the
+    // manual check.
+    TFormVantrel(TDtM& dtm, TimeSource& time, update::TWebUpdate* webUpdate = nullptr,
+                 QWidget* parent = nullptr);
+    ~TFormVantrel() override;
+
+    // The game in progress, for the start-up code and for tests.
+    Game& game() { return game_; }
+    BoardGrid* AdvStringGrid() const { return grid_; }
+    CandidatePanels* Candidates() const { return candidates_; }
+    // The current level: the text of lblLevel.
+    QString CurrentLevel() const { return lblLevel->text(); }
+    // Solutions not yet in the database; the exit reports those still left.
+    const ResultRecorder& Results() const { return results_; }
+
+    // Board drawing and entry.
+    void AdvStringGridDrawCell(QPainter& canvas, int ACol, int ARow, const QRect& Rect,
+                               bool selected);
+    void AdvStringGridKeyPress(QChar Key);
+    void Number_1Click(QToolButton* Sender);
+    void PressNumberKey(QToolButton* Sender);
+
+    // Lifecycle: settings restored when shown, stored when closed.
+    void FormShow();
+    void FormClose();
+
+    // Loading and game control.
+    void ActionEasyExecute() { LoadLevel(0); }
+    void ActionMediumExecute() { LoadLevel(1); }
+    void ActionDifficultExecute() { LoadLevel(2); }
+    void ActionExtremeExecute() { LoadLevel(3); }
+    void LMDSpinEditChange();
+    void ActionRestartExecute();
+    void ActionRestartUpdate();
+    void ActionLevelUpdate(int level);
+    void ChronoTimer();
+    void ActionUpdateExecute() { updateCheck_->ActionUpdateExecute(); }
+    // The start-up check's offer, made once the loading dialog has closed and before the window
+    // first shows.
+    void UpdateCheckAtStart() { updateCheck_->AtStart(); }
+
+    // Languages: each action sets sHelp and the active language, then recomposes the caption;
+    // each is enabled exactly while its language is not the active one.
+    void ActDeutschExecute() { ActLanguageExecute(1); }
+    void ActEnglishExecute() { ActLanguageExecute(2); }
+    void ActSpanishExecute() { ActLanguageExecute(3); }
+    void ActFrenchExecute() { ActLanguageExecute(4); }
+    void ActItalianExecute() { ActLanguageExecute(5); }
+    void ActPortugueseExecute() { ActLanguageExecute(6); }
+    void ActLanguageExecute(int language);
+    void ActLanguageUpdate(int language);
+    // "Vantrel (" + message row 18 + " " + version text + ")".
+    void ComposeCaption();
+    // The about box, modal; a fresh one each time.
+    void ActionAboutExecute();
+    // The help viewer on the active language's document, modal; a fresh one each time.
+    void ActionHelpExecute();
+
+    lang::StrList StrList;
+    QString sHelp;       // file name of the help document of the current language
+    QString workFolder;  // the work folder "&" of the start, where the help documents are
+    WindowTranslator* siLang = nullptr;  // this window's translator, linked to the dispatcher
+
+    // Widgets and actions, found by their object names as well.
+    AnchoredLabel* lblLevel = nullptr;
+    AnchoredLabel* lblNumber = nullptr;
+    AnchoredLabel* lblSolved = nullptr;
+    AnchoredLabel* lblTotSolved = nullptr;
+    AnchoredLabel* lblFilled = nullptr;
+    AnchoredLabel* lblTime = nullptr;
+    AnchoredLabel* lblMissing = nullptr;
+    QCheckBox* cbHints = nullptr;
+    QSpinBox* LMDSpinEdit = nullptr;
+    std::array<QToolButton*, 10> Number{};
+    std::array<QAction*, 4> LevelActions{};     // Easy, Medium, Difficult, Extreme
+    std::array<QAction*, 6> LanguageActions{};  // ActDeutsch .. ActPortuguese, in list order
+    QAction* ActionRestart = nullptr;
+    QAction* ActionChecked = nullptr;
+    QAction* ActionAbout = nullptr;
+    QAction* ActionHelp = nullptr;
+    QAction* ActionUpdate = nullptr;
+    QTimer* Chrono = nullptr;
+    QTimer* Timer = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Puts the window at a stored position, or onto the primary screen when its title bar would
+    // be off every screen.
+    void PlaceAt(const QPoint& stored);
+    void BoardAnalysed(const BoardAnalysis& analysis, bool repaint) override;
+    void DeadEndAhead() override;
+    void ClockStarted() override;
+    void ClockStopped() override;
+
+    void BuildBoardSide();
+    void BuildRightColumn();
+    void BuildLevelButtons();
+    void BuildNumberPad();
+    // The candidate panels and markers, and the grid and timer events they answer.
+    void WireCandidatePanels();
+    void BuildLanguages();
+    QToolButton* SpeedButton(const QString& name, const QRect& geometry, int glyph,
+                             QAction* action);
+    QAction* Action(const QString& name, const QString& hint, const QKeySequence& shortcut = {});
+
+    // One loading handler for the four levels: puzzle iNum of that level into the board.
+    void LoadLevel(int level);
+    // lblSolved from the stored state of the current level and number.
+    void ShowSolvedState();
+    void Completion();
+    void RecountSolved();
+    // Asks the grid to repaint only the cells whose digit or colour changed since last asked:
+    // the look-ahead's analysis, which leaves the board as it was, repaints nothing, and an
+    // entry repaints its one cell.
+    void RepaintChangedCells();
+
+    TDtM& dtm_;
+    Game game_;
+    ResultRecorder results_{dtm_};
+    CandidatePanels* candidates_ = nullptr;
+    IdleUpdates updates_;
+    BoardGrid* grid_ = nullptr;
+    QFont digitFont_{QString()};  // the board's digits, in the window's family
+    // Per cell (column * 9 + row): the digit last asked to be shown, plus 10 for a given.
+    std::array<int, kCellCount> shownCells_ = [] {
+        std::array<int, kCellCount> unknown{};
+        unknown.fill(-1);
+        return unknown;
+    }();
+    QString txt;  // the digit a number-pad button passes to key entry
+    std::unique_ptr<update::TWebUpdate> ownWebUpdate_;
+    UpdateCheck* updateCheck_ = nullptr;
+};
+
+}  // namespace vantrel::ui

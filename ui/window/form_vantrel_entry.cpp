@@ -1,0 +1,125 @@
+// Drawing the board, and what a typed character or a number-pad click did: the game decides and
+// stores the move; here it becomes a beep, the dead-end box, a repaint, the congratulation, the
+// recorded result and the recount.
+#include <QPainter>
+
+#include "engine/time_text.h"
+#include "ui/application.h"
+#include "ui/dialogs/message_box.h"
+#include "ui/window/form_vantrel.h"
+
+namespace vantrel::ui {
+
+namespace {
+
+const QColor kBoxLight(245, 245, 245);
+const QColor kBoxBlue(217, 220, 247);
+const QColor kSelection(166, 202, 240);
+const QColor kGivenDigit(128, 0, 0);
+const QColor kEnteredDigit(0, 0, 255);
+// Ascent of the design font (Segoe UI, 2210/2048 em) at the digits' 27 px.
+constexpr int kDesignDigitAscent = 29;
+
+void Beep() {
+    if (Application* app = App()) {
+        app->Beep();
+    } else {
+        QApplication::beep();
+    }
+}
+
+}  // namespace
+
+void TFormVantrel::AdvStringGridDrawCell(QPainter& canvas, int ACol, int ARow, const QRect& Rect,
+                                         bool selected) {
+    // Edge-middle boxes are blue; corners and centre are light: the boxes differ by colour only.
+    const bool edgeMiddle = ((ACol / 3 == 1) != (ARow / 3 == 1));
+    canvas.setBrush(selected ? kSelection : (edgeMiddle ? kBoxBlue : kBoxLight));
+    canvas.drawRect(Rect.adjusted(0, 0, -1, -1));
+    const int value = game_.board()[ACol + 1][ARow + 1].Value;
+    if (value <= 0) return;
+    // Built once per family (a language switch may change it), not once per cell and paint.
+    if (digitFont_.family() != font().family()) {
+        digitFont_ = QFont(font().family());
+        digitFont_.setPixelSize(27);  // 20 points at 96 dots per inch
+        digitFont_.setBold(true);
+    }
+    canvas.setFont(digitFont_);
+    canvas.setPen(game_.IsGiven(ACol + 1, ARow + 1) ? kGivenDigit : kEnteredDigit);
+    // The text box's top-left is (left + 20, top + 9). Placing the baseline where the design
+    // font puts it keeps the ink centred in the cell whatever font stands in for it.
+    canvas.drawText(QPoint(Rect.left() + 20, Rect.top() + 9 + kDesignDigitAscent),
+                    QString::number(value));
+}
+
+void TFormVantrel::RepaintChangedCells() {
+    for (int c = 0; c < kBoardSize; ++c) {
+        for (int r = 0; r < kBoardSize; ++r) {
+            const int value = game_.board()[c + 1][r + 1].Value;
+            const int look = game_.IsGiven(c + 1, r + 1) ? 10 + value : value;
+            int& shown = shownCells_[static_cast<std::size_t>(c * kBoardSize + r)];
+            if (shown == look) continue;
+            shown = look;
+            grid_->update(BoardGrid::CellRect(c, r));
+        }
+    }
+}
+
+void TFormVantrel::AdvStringGridKeyPress(QChar Key) {
+    const int c = grid_->Col();
+    const int r = grid_->Row();
+    results_.RetryPending();
+    // The dead-end box, when due, is shown from DeadEndAhead while the move is made.
+    const EntryOutcome outcome = game_.Enter(c + 1, r + 1, Key.unicode());
+    if (outcome.entry == Entry::Given) {
+        // A given takes no input; touching it also ends hints mode for its panel.
+        cbHints->setChecked(false);
+        candidates_->HidePanel(c, r);
+        return;
+    }
+    if (outcome.entry == Entry::Refused) Beep();
+    if (Accepted(outcome.entry)) RepaintChangedCells();
+    if (outcome.entry == Entry::Solved) Completion();
+    RecountSolved();
+}
+
+void TFormVantrel::DeadEndAhead() {
+    ShowMessage(this, StrList[lang::kMsgWarningCaption], StrList[lang::kMsgDeadEnd],
+                QMessageBox::Warning);
+}
+
+void TFormVantrel::Completion() {
+    // Whole days are dropped, as the stored text drops them.
+    const QString shown =
+        QString::fromStdString(ClockText(std::chrono::milliseconds(game_.elapsedtime())));
+    // Recorded before the box opens: a crash while it is open must not lose the solve.
+    const bool saved = results_.Record(
+        {CurrentLevel(), game_.iNum, std::chrono::milliseconds(game_.elapsedtime())});
+    ShowMessage(this, StrList[lang::kMsgVantrel],
+                StrList[lang::kMsgCongratulations] + kRowBreak + StrList[lang::kMsgSolvedIn] +
+                    kRowBreak + shown,
+                QMessageBox::Information);
+    if (!saved) {
+        ShowMessage(this, StrList[lang::kMsgVantrel], NotSavedYetText(results_),
+                    QMessageBox::Warning);
+    }
+    lblSolved->setText(StrList[lang::kMsgSolved] + " (" + shown + ")");
+}
+
+void TFormVantrel::RecountSolved() {
+    lblTotSolved->setText(StrList[lang::kMsgTotalSolved] + " " +
+                          QString::number(dtm_.FDConnectionLevels().CountSolved()));
+}
+
+void TFormVantrel::Number_1Click(QToolButton* Sender) {
+    if (game_.IsGiven(grid_->Col() + 1, grid_->Row() + 1)) return;
+    // The pad acts exactly like the typed key: a refused digit never reaches the cell.
+    PressNumberKey(Sender);
+}
+
+void TFormVantrel::PressNumberKey(QToolButton* Sender) {
+    txt = Sender->objectName().section('_', 1, 1);
+    if (!txt.isEmpty()) AdvStringGridKeyPress(txt.at(0));
+}
+
+}  // namespace vantrel::ui

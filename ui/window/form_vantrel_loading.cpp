@@ -1,0 +1,111 @@
+// Loading puzzles, the puzzle number, restart, the clock display, and the idle-time updates of
+// the actions. The current level is the text of lblLevel, compared exactly.
+
+#include "engine/catalogue.h"
+#include "engine/levels.h"
+#include "engine/puzzle_text.h"
+#include "engine/time_text.h"
+#include "ui/dialogs/message_box.h"
+#include "ui/window/form_vantrel.h"
+
+namespace vantrel::ui {
+
+namespace {
+
+const QString kClockZero = QString::fromStdString(ClockText({}));
+
+}  // namespace
+
+QString LevelName(int level) {
+    const std::string_view name = kLevels[static_cast<std::size_t>(level)].name;
+    return QString::fromUtf8(name.data(), static_cast<int>(name.size()));
+}
+
+void TFormVantrel::LoadLevel(int level) {
+    // A number outside 1..2000 has no name, finds nothing and leaves the board empty.
+    const std::optional<std::string> text =
+        FindPuzzleText(PuzzleResourceName(kLevels[level].prefix, game_.iNum));
+    Chrono->stop();
+    lblLevel->setText(LevelName(level));
+    lblTime->setText(kClockZero);
+    // Leading zeros go: a number of 0 shows as nothing.
+    lblNumber->setText(game_.iNum == 0 ? QString() : QString::number(game_.iNum));
+    RecountSolved();
+    candidates_->ClearMarks();
+    TBoard puzzle{};
+    ParsePuzzleText(text.value_or(std::string()), puzzle);
+    game_.Load(puzzle);
+    ShowSolvedState();
+}
+
+void TFormVantrel::ShowSolvedState() {
+    // Every load shows the state of the puzzle now on the board, by level button or by number.
+    const auto state =
+        dtm_.FDConnectionLevels().FindPuzzle(CurrentLevel().toStdString(), game_.iNum);
+    const auto time = state && state->solved ? ParseTimeText(state->time) : std::nullopt;
+    if (time) {
+        lblSolved->setText(StrList[lang::kMsgSolved] + " (" +
+                           QString::fromStdString(ClockText(*time)) + ")");
+    } else {
+        lblSolved->setText(QString());
+    }
+}
+
+void TFormVantrel::LMDSpinEditChange() {
+    // Tried in this order; the first name that matches lblLevel wins.
+    for (const int level : {2, 0, 3, 1}) {
+        if (CurrentLevel() != LevelName(level)) continue;
+        game_.iNum = LMDSpinEdit->value();
+        LoadLevel(level);
+        break;
+    }
+    candidates_->HideAllPanels();
+    cbHints->setChecked(false);
+}
+
+void TFormVantrel::ActionRestartExecute() {
+    if (!AskYesNo(this, StrList[lang::kMsgQuestionCaption],
+                  StrList[lang::kMsgRestartPuzzle] + kRowBreak + StrList[lang::kMsgAreYouSure])) {
+        return;
+    }
+    game_.RestartBoard();
+    // The first tick after a restart comes a full interval later.
+    Chrono->stop();
+    lblTime->setText(kClockZero);
+    Chrono->start();
+}
+
+void TFormVantrel::ActionRestartUpdate() {
+    ActionRestart->setEnabled(game_.Usermovecount() > 0);
+}
+
+void TFormVantrel::ActionLevelUpdate(int level) {
+    LevelActions[level]->setEnabled(CurrentLevel() != LevelName(level));
+}
+
+void TFormVantrel::ChronoTimer() {
+    lblTime->setText(QString::fromStdString(ClockText(game_.clock().DisplayElapsed())));
+}
+
+void TFormVantrel::BoardAnalysed(const BoardAnalysis& analysis, bool repaint) {
+    if (repaint) RepaintChangedCells();
+    lblFilled->setText(StrList[lang::kMsgFilled] + " " + QString::number(analysis.filledCount));
+    lblMissing->setText(StrList[lang::kMsgMissing] + " " +
+                        QString::number(kCellCount - analysis.filledCount));
+    for (int digit = 1; digit <= 9; ++digit) {
+        const QString hint =
+            StrList[lang::kMsgSum] + " " + QString::number(analysis.digitCount[digit]);
+        if (Number[digit]->toolTip() != hint) Number[digit]->setToolTip(hint);
+    }
+}
+
+void TFormVantrel::ClockStarted() {
+    Chrono->start();
+}
+
+void TFormVantrel::ClockStopped() {
+    Chrono->stop();
+    lblTime->setText(kClockZero);
+}
+
+}  // namespace vantrel::ui

@@ -1,0 +1,73 @@
+// The window's lifecycle: the settings row restored when the window is shown and stored when it
+// closes. The file work of the exit belongs to the program's shutdown, after the window.
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShowEvent>
+
+#include "ui/version_record.h"
+#include "ui/window/form_vantrel.h"
+
+namespace vantrel::ui {
+
+void TFormVantrel::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) FormShow();
+}
+
+void TFormVantrel::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+}
+
+void TFormVantrel::FormShow() {
+    storage::GameDb& db = dtm_.FDConnectionLevels();
+    const int solved = db.CountSolved();
+    // With no settings row everything reads as zero or empty and no puzzle is loaded, but the
+    // game holds number 1, as the number box shows, for the first level button.
+    const std::optional<storage::Settings> row = db.ReadSettings();
+    const storage::Settings settings = row.value_or(storage::Settings{});
+    PlaceAt(QPoint(settings.left, settings.top));
+    game_.iNum = row ? settings.index : 1;
+    dtm_.siLangDispatcher.setActive(settings.lang);
+    ComposeCaption();
+    lblLevel->setText(QString::fromStdString(settings.level));
+    sHelp = QString::fromStdString(settings.help);
+    lblTotSolved->setText(StrList[lang::kMsgTotalSolved] + " " + QString::number(solved));
+    lblNumber->setText(QString::number(game_.iNum));
+    candidates_->HideAllPanels();
+    candidates_->HideAllMarkers();
+    const QSignalBlocker quiet(LMDSpinEdit);  // the change handler runs once, below
+    LMDSpinEdit->setValue(game_.iNum);
+    LMDSpinEditChange();
+}
+
+void TFormVantrel::FormClose() {
+    results_.RetryPending();
+    storage::Settings settings;
+    settings.left = x();
+    settings.top = y();
+    settings.index = game_.iNum;
+    settings.lang = dtm_.siLangDispatcher.active();
+    settings.level = CurrentLevel().toStdString();
+    settings.help = sHelp.toStdString();
+    // A failed store rolls back silently; the window closes all the same.
+    dtm_.FDConnectionLevels().StoreSettings(settings);
+}
+
+void TFormVantrel::PlaceAt(const QPoint& stored) {
+    const QRect titleBar(stored, QSize(frameGeometry().width(), 30));
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen->geometry().intersects(titleBar)) {
+            move(stored);
+            return;
+        }
+    }
+    if (const QScreen* primary = QGuiApplication::primaryScreen()) {
+        const QRect area = primary->availableGeometry();
+        move(area.topLeft() + QPoint(std::max(0, (area.width() - frameGeometry().width()) / 2),
+                                     std::max(0, (area.height() - frameGeometry().height()) / 2)));
+    }
+}
+
+}  // namespace vantrel::ui
