@@ -8,6 +8,13 @@ prefix=$(dirname "$(dirname "$(readlink -f "$0")")")
 program=$prefix/lib/vantrel/vantrel
 data=$prefix/share/vantrel
 
+# The program answers these in the terminal and touches no file, so no game folder is needed.
+for argument in "$@"; do
+  case $argument in
+    --help | --version) exec "$program" "$@" ;;
+  esac
+done
+
 # The message goes to standard error and, on a desktop that has it, into a notice: started from
 # the menu, nobody would see standard error.
 fail() {

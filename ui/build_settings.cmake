@@ -1,7 +1,8 @@
 # Build settings of the windows: the version record's numbers and strings, taken from
-# project(VERSION ...), and the address behind the about box's puzzle-source link. They reach the
-# code through one generated header. The puzzles come from our own generator, so the link points to
-# the catalogue's page under the project's home page; a release sets its real address.
+# project(VERSION ...), its copyright and licence, and the address behind the about box's
+# puzzle-source link. They reach the code through one generated header. The puzzles come from our
+# own generator, so the link points to the catalogue's page under the project's home page; a
+# release sets its real address.
 set(VANTREL_PUZZLE_SOURCE_URL "https://example.org/vantrel/puzzles/"
   CACHE STRING "Address of the page about the puzzle catalogue, linked from the about box")
 if(NOT VANTREL_PUZZLE_SOURCE_URL MATCHES "^https?://[!-~]+$"
@@ -19,6 +20,9 @@ endforeach()
 set(VANTREL_FILE_VERSION
   "${VANTREL_VERSION_MAJOR}.${VANTREL_VERSION_MINOR}.${VANTREL_VERSION_PATCH}.${VANTREL_VERSION_TWEAK}")
 set(VANTREL_PRODUCT_VERSION "${VANTREL_VERSION_MAJOR}.${VANTREL_VERSION_MINOR}.${VANTREL_VERSION_PATCH}.0")
+# The notice of LICENSE and packaging/copyright, for --version, the record and the about box.
+set(VANTREL_COPYRIGHT "Copyright 2026 the Vantrel developers")
+set(VANTREL_LICENCE "GNU General Public License, version 3 or later")
 
 set(VANTREL_UI_GENERATED_DIR ${CMAKE_CURRENT_BINARY_DIR}/include)
 configure_file(${CMAKE_CURRENT_SOURCE_DIR}/build_settings.h.in

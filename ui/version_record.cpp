@@ -13,7 +13,9 @@ VersionRecord VersionRecord::Current() {
     record.strings = {{"FileVersion", build::kFileVersion},
                       {"ProductVersion", build::kProductVersion},
                       {"FileDescription", build::kProductName},
-                      {"ProductName", build::kProductName}};
+                      {"ProductName", build::kProductName},
+                      {"LegalCopyright", build::kCopyright},
+                      {"License", build::kLicence}};
     return record;
 }
 

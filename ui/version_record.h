@@ -11,7 +11,8 @@ namespace vantrel::ui {
 struct VersionRecord {
     std::array<unsigned, 4> fileVersion{};  // major, minor, release, build
     std::array<unsigned, 4> productVersion{};
-    // "FileVersion", "ProductVersion", "FileDescription", "ProductName".
+    // "FileVersion", "ProductVersion", "FileDescription", "ProductName", "LegalCopyright",
+    // "License".
     QMap<QString, QString> strings;
 
     // The "FileVersion" entry; empty when the record has none.

@@ -65,5 +65,21 @@ grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" share/metain
   fail "metainfo names another desktop entry"
 grep -qF "<id>$id</id>" share/metainfo/$id.metainfo.xml || fail "metainfo id differs from its name"
 
+# The software centre gets the licence and every text in the game's six languages.
+metainfo=share/metainfo/$id.metainfo.xml
+grep -qF "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" ||
+  fail "metainfo names no GPL-3.0-or-later"
+for tag in summary p caption; do
+  english=$(grep -c "<$tag>" "$metainfo" || true)
+  [ "$english" -gt 0 ] || fail "metainfo has no <$tag>"
+  for lang in de es fr it pt; do
+    count=$(grep -c "<$tag xml:lang=\"$lang\">" "$metainfo" || true)
+    [ "$count" = "$english" ] || fail "metainfo has $count <$tag> in $lang for $english in English"
+  done
+done
+grep -qx "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" \
+  share/doc/vantrel/copyright || fail "copyright is not machine-readable"
+grep -qx "License: GPL-3+" share/doc/vantrel/copyright || fail "copyright names no GPL-3+"
+
 [ "$failures" -eq 0 ] || { echo "install_layout_test: $failures failures" >&2; exit 1; }
 echo "install_layout_test: passed"

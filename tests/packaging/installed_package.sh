@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian package on this machine with apt, plays the installed game from its launcher
-# in a real X window for two players with temporary homes, and removes the package again.
+# Installs the Debian package on this machine with apt, asks the installed game for --version and
+# --help without a display, plays it from its launcher in a real X window for two players with
+# temporary homes, and removes the package again.
 # Changes the system: CI runs it (.ci/run) on a throwaway machine, as root.
 # Usage: installed_package.sh PACKAGE.deb DBCHECK
 set -euo pipefail
@@ -20,6 +21,24 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/one" "$work/two"
+
+# From a terminal with no display: the answer, exit 0, and no game folder or other file made.
+# The version line is the package's upstream version as the caption writes it.
+upstream=$(dpkg-query -W -f='${Version}' vantrel | sed -E 's/-[^-]*$//')
+version_line="Vantrel $(sed -E 's/^([0-9]+\.[0-9]+\.[0-9]+)\.([0-9]+)$/\1, build \2/' <<<"$upstream")"
+mkdir "$work/terminal" "$work/terminal-home"
+for option in --version --help; do
+  answer=$(cd "$work/terminal" && env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME \
+    HOME="$work/terminal-home" QT_QPA_PLATFORM= /usr/games/vantrel "$option") ||
+    fail "vantrel $option failed"
+  echo "$answer"
+  made=$(find "$work/terminal" "$work/terminal-home" -mindepth 1)
+  [ -z "$made" ] || fail "vantrel $option made files: $made"
+  [ "$option" = --version ] || continue
+  [ "$(head -n 1 <<<"$answer")" = "$version_line" ] || fail "not '$version_line': $answer"
+  grep -qx "Licence: GNU General Public License, version 3 or later" <<<"$answer" ||
+    fail "no licence line: $answer"
+done
 
 export QT_QPA_PLATFORM=xcb
 export X_WINDOWS=$here/../x_windows.sh

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The installed launcher in a prefix of its own, with a stand-in program that records where and
 # how it was started: the game folder it makes, the files it places there (the progress never
-# replaced), the arguments and exit status it passes on, and its message when no folder can be made.
+# replaced), the arguments and exit status it passes on, --help and --version passed on before any
+# folder work, and its message when no folder can be made.
 # Usage: launcher_test.sh LAUNCHER
 set -euo pipefail
 launcher=$(readlink -f "$1")
@@ -45,6 +46,31 @@ done
 printf '%s\n' "$game" '<-pid>' '<42>' '<a b>' '<>' >"$root/expected"
 same "$root/expected" "$game/ran" "program not run in the game folder with the arguments"
 [ -z "$(find "$game" -name '.*.new')" ] || fail "temporary copies left behind"
+
+echo "-- --help and --version go straight to the program: no game folder, no HOME needed"
+# the home's name, or - for no HOME | the arguments, split at blanks
+while IFS='|' read -r home_name arguments; do
+  here=$(mktemp -d "$root/here.XXXX")
+  answer_home=$root/$home_name
+  environment=(HOME="$answer_home")
+  if [ "$home_name" = - ]; then environment=(); else mkdir -p "$answer_home"; fi
+  mapfile -t words < <(tr ' ' '\n' <<<"$arguments")
+  status=0
+  (cd "$here" && env -i PATH="$PATH" "${environment[@]}" FAKE_STATUS=5 \
+    "$prefix/games/vantrel" "${words[@]}") || status=$?
+  [ "$status" -eq 5 ] || fail "$arguments: exit status $status, not the program's 5"
+  { echo "$here"; printf '<%s>\n' "${words[@]}"; } >"$root/expected"
+  same "$root/expected" "$here/ran" "$arguments: program not run where started with the arguments"
+  [ "$home_name" = - ] || [ -z "$(ls -A "$answer_home")" ] ||
+    fail "$arguments: $answer_home holds $(ls -A "$answer_home")"
+done <<'CASES'
+help|--help
+version|--version
+-|--version
+-|--help
+switch|-pid 42 --help
+qt|-reverse --version
+CASES
 
 echo "-- later start after an upgrade: progress kept, help and logo refreshed"
 echo "progress" >"$game/levels.dll"

@@ -27,6 +27,8 @@ TEST(Version, RecordOfThisProgram) {
     EXPECT_EQ(record.strings.value("ProductVersion"), "1.0.0.0");
     EXPECT_EQ(record.strings.value("FileDescription"), "Vantrel");
     EXPECT_EQ(record.strings.value("ProductName"), "Vantrel");
+    EXPECT_EQ(record.strings.value("LegalCopyright"), "Copyright 2026 the Vantrel developers");
+    EXPECT_EQ(record.strings.value("License"), "GNU General Public License, version 3 or later");
     EXPECT_TRUE(VersionRecord{}.FileVersion().isEmpty());
 }
 

@@ -1,6 +1,7 @@
 // The about box at the size and places the game has always had: 298 x 213, dialog border,
 // centred on the screen. Labels size to their translated text; the right-aligned one grows to
-// the left, so no language cuts a word.
+// the left, so no language cuts a word. The licence line, the record's own words in every
+// language, sits centred in the free band between the picture and the puzzle line.
 #include "ui/dialogs/about_box.h"
 
 #include <QGuiApplication>
@@ -15,6 +16,7 @@ namespace vantrel::ui {
 namespace {
 
 constexpr int kPuzzlesByRight = 27 + 114;
+constexpr int kLicenceTop = 110;
 
 QFont PixelFont(const QString& family, int pixels, bool bold = false) {
     QFont font(family);
@@ -59,6 +61,7 @@ TAboutBox::TAboutBox(lang::Dispatcher& dispatcher, VersionRecord exeInfo, QWidge
     Comments = Label("Comments", "Mit 4 Levels, 8000 Rätseln", QPoint(113, 76));
     lblPuzzlesBy = Label("lblPuzzlesBy", "Puzzles entnommen aus", QPoint(27, 135));
     lblPuzzlesBy->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    lblLicence = Label("lblLicence", QString(), QPoint(0, kLicenceTop));
 
     LMDSLPuzzleSource = new LinkLabel(QUrl(QString::fromUtf8(build::kPuzzleSourceUrl)), pnlAbout);
     LMDSLPuzzleSource->setObjectName("LMDSLPuzzleSource");
@@ -94,6 +97,7 @@ void TAboutBox::showEvent(QShowEvent* event) {
 
 void TAboutBox::FormShow() {
     Version->setText(StrList[0] + " " + ExeInfo.FileVersion());
+    lblLicence->setText(ExeInfo.strings.value("License"));
     FitLabels();
 }
 
@@ -105,6 +109,8 @@ void TAboutBox::FitLabels() {
     const int width = std::max(114, lblPuzzlesBy->sizeHint().width());
     lblPuzzlesBy->setGeometry(kPuzzlesByRight - width, 135, width,
                               lblPuzzlesBy->sizeHint().height());
+    lblLicence->adjustSize();
+    lblLicence->move((pnlAbout->width() - lblLicence->width()) / 2, kLicenceTop);
 }
 
 }  // namespace vantrel::ui

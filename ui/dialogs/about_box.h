@@ -1,5 +1,5 @@
 // TAboutBox, the modal about box: the program's picture, name and version, a line on the
-// contents and a link to the page about the puzzles. A fresh box for each opening.
+// contents, the licence and a link to the page about the puzzles. A fresh box for each opening.
 #pragma once
 
 #include <QDialog>
@@ -23,7 +23,8 @@ public:
     explicit TAboutBox(lang::Dispatcher& dispatcher,
                        VersionRecord exeInfo = VersionRecord::Current(), QWidget* parent = nullptr);
 
-    // Fills the version line: StrList row 0 + " " + the record's "FileVersion".
+    // Fills the version line: StrList row 0 + " " + the record's "FileVersion"; and the licence
+    // line, the record's "License".
     void FormShow();
 
     lang::StrList StrList;  // one row, the prefix of the version line
@@ -36,6 +37,7 @@ public:
     QLabel* Version = nullptr;
     QLabel* Comments = nullptr;
     QLabel* lblPuzzlesBy = nullptr;
+    QLabel* lblLicence = nullptr;
     LinkLabel* LMDSLPuzzleSource = nullptr;
     QPushButton* OKButton = nullptr;
 

@@ -59,6 +59,14 @@ TEST_P(HelpPdf, PicturesStayVectorsAndTextSoTheFileStaysSmall) {
   EXPECT_EQ(allText(doc).count(QStringLiteral("00h 05m 10s")), 2);
 }
 
+// The about box's licence line is explained in every language. The name may wrap anywhere.
+TEST_P(HelpPdf, NamesTheLicence) {
+  QPdfDocument doc;
+  ASSERT_EQ(doc.load(path()), QPdfDocument::Error::None) << path().toStdString();
+  const QString text = allText(doc).simplified();
+  EXPECT_TRUE(text.contains(QStringLiteral("GNU General Public License, version 3 or later")));
+}
+
 // Each document names its own language's words for the game and keeps ñ, ç, ê, ü, ã.
 INSTANTIATE_TEST_SUITE_P(
     Languages, HelpPdf,

@@ -1,11 +1,12 @@
-// The about box: opened from the main window in the active language, its version line from the
-// version record, its layout, the link, and how it closes.
+// The about box: opened from the main window in the active language, its version and licence
+// lines from the version record, its layout, the link, and how it closes.
 #include "ui/dialogs/about_box.h"
 
 #include <gtest/gtest.h>
 
 #include <QDesktopServices>
 #include <QTest>
+#include <cstdlib>
 
 #include "ui/build_settings.h"
 #include "window_fixture.h"
@@ -15,7 +16,7 @@ namespace {
 
 // What the box showed when it came up modally.
 struct SeenAbout {
-    QString caption, comments, version, puzzlesBy, product;
+    QString caption, comments, version, puzzlesBy, product, licence;
 };
 
 // Receives the addresses the desktop would open.
@@ -46,8 +47,8 @@ protected:
             auto* box = qobject_cast<ui::TAboutBox*>(QApplication::activeModalWidget());
             if (box == nullptr) return;
             poll.stop();
-            seen = {box->windowTitle(), box->Comments->text(), box->Version->text(),
-                    box->lblPuzzlesBy->text(), box->ProductName->text()};
+            seen = {box->windowTitle(),        box->Comments->text(),    box->Version->text(),
+                    box->lblPuzzlesBy->text(), box->ProductName->text(), box->lblLicence->text()};
             QTest::keyClick(box, key);
         });
         poll.start();
@@ -87,6 +88,7 @@ TEST_F(AboutBoxTest, OpensInTheActiveLanguage) {
         EXPECT_EQ(seen.version, QString::fromUtf8(c.version)) << c.language;
         EXPECT_EQ(seen.puzzlesBy, QString::fromUtf8(c.puzzlesBy)) << c.language;
         EXPECT_EQ(seen.product, "Vantrel");
+        EXPECT_EQ(seen.licence, "GNU General Public License, version 3 or later") << c.language;
         EXPECT_EQ(OpenBoxes(), 0) << "the box is freed after it closes";
     }
     EXPECT_EQ(form->windowTitle(), QString::fromUtf8("Vantrel (Vers\u00e3o 1.0.0, build 437)"));
@@ -109,6 +111,30 @@ TEST_F(AboutBoxTest, RecordWithoutFileVersionGivesThePrefixAndABlank) {
     box.ExeInfo.strings["FileVersion"] = "2.3.4.5";
     box.FormShow();
     EXPECT_EQ(box.Version->text(), "Version 2.3.4.5");
+}
+
+TEST_F(AboutBoxTest, LicenceLineIsTheRecordsOwnCentredInTheFreeBand) {
+    ui::VersionRecord record = ui::VersionRecord::Current();
+    record.strings["License"] = "Some other licence";
+    ui::TAboutBox box(dtm->siLangDispatcher, record);
+    box.show();
+    EXPECT_EQ(box.lblLicence->text(), "Some other licence");
+    record.strings.remove("License");
+    ui::TAboutBox without(dtm->siLangDispatcher, record);
+    without.show();
+    EXPECT_EQ(without.lblLicence->text(), "");
+
+    ui::TAboutBox shipped(dtm->siLangDispatcher);
+    shipped.show();
+    const QRect line = shipped.lblLicence->geometry();
+    EXPECT_EQ(line.top(), 110);
+    EXPECT_LE(std::abs(line.center().x() - shipped.pnlAbout->rect().center().x()), 1);
+    for (QWidget* other :
+         {static_cast<QWidget*>(shipped.ProgramIcon), static_cast<QWidget*>(shipped.Comments),
+          static_cast<QWidget*>(shipped.lblPuzzlesBy),
+          static_cast<QWidget*>(shipped.LMDSLPuzzleSource)}) {
+        EXPECT_FALSE(line.intersects(other->geometry())) << qPrintable(other->objectName());
+    }
 }
 
 TEST_F(AboutBoxTest, LayoutAndLook) {
@@ -152,7 +178,7 @@ TEST_F(AboutBoxTest, NoLanguageCutsALabel) {
         ui::TAboutBox box(dtm->siLangDispatcher);
         box.show();
         for (QLabel* label : {box.ProductName, box.Version, box.Comments, box.lblPuzzlesBy,
-                              static_cast<QLabel*>(box.LMDSLPuzzleSource)}) {
+                              box.lblLicence, static_cast<QLabel*>(box.LMDSLPuzzleSource)}) {
             EXPECT_GE(label->width(), label->sizeHint().width())
                 << language << " " << qPrintable(label->objectName());
             EXPECT_TRUE(box.pnlAbout->rect().adjusted(2, 2, -2, -2).contains(label->geometry()))
