@@ -12,7 +12,7 @@
 
 #include "solver.h"
 
-namespace catalogue {
+namespace vantrel::catalogue {
 
 namespace {
 
@@ -126,4 +126,4 @@ std::vector<Grid> GeneratePuzzles(Tier level, int count, std::uint64_t seed,
     return puzzles;
 }
 
-}  // namespace catalogue
+}  // namespace vantrel::catalogue

@@ -8,7 +8,7 @@
 
 #include "grader.h"
 
-namespace catalogue {
+namespace vantrel::catalogue {
 
 struct GivenRange {
     int fewest;
@@ -26,4 +26,4 @@ Grid GeneratePuzzle(Tier level, std::uint64_t seed, int index);
 std::vector<Grid> GeneratePuzzles(Tier level, int count, std::uint64_t seed,
                                   const std::function<void(int)>& progress);
 
-}  // namespace catalogue
+}  // namespace vantrel::catalogue

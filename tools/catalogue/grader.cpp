@@ -6,7 +6,9 @@
 #include <bit>
 #include <functional>
 
-namespace catalogue {
+#include "engine/levels.h"
+
+namespace vantrel::catalogue {
 
 namespace {
 
@@ -402,9 +404,8 @@ const char* TechniqueName(Technique technique) {
     return names[static_cast<int>(technique)];
 }
 
-const char* TierName(Tier tier) {
-    static const char* const names[] = {"Easy", "Medium", "Difficult", "Extreme"};
-    return names[static_cast<int>(tier)];
+std::string_view TierName(Tier tier) {
+    return kLevels[static_cast<std::size_t>(tier)].name;
 }
 
 Grading Grade(const Grid& puzzle, Tier ceiling, bool recordSteps) {
@@ -417,4 +418,4 @@ Grading Grade(const Grid& puzzle, Tier ceiling, bool recordSteps) {
     return Board(puzzle, recordSteps).Run(ceiling);
 }
 
-}  // namespace catalogue
+}  // namespace vantrel::catalogue

@@ -3,11 +3,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "grid.h"
 
-namespace catalogue {
+namespace vantrel::catalogue {
 
 // In order of preference; the tier of each decides the level it stands for.
 enum class Technique {
@@ -33,7 +34,8 @@ enum class Tier { Easy, Medium, Difficult, Extreme };
 
 Tier TierOf(Technique technique);
 const char* TechniqueName(Technique technique);
-const char* TierName(Tier tier);
+// The level's name as the player sees it.
+std::string_view TierName(Tier tier);
 
 struct Step {
     Technique technique;
@@ -57,4 +59,4 @@ struct Grading {
 // Uses only techniques up to `ceiling`.
 Grading Grade(const Grid& puzzle, Tier ceiling = Tier::Difficult, bool recordSteps = false);
 
-}  // namespace catalogue
+}  // namespace vantrel::catalogue

@@ -16,7 +16,7 @@
 
 namespace {
 
-using namespace catalogue;
+using namespace vantrel::catalogue;
 
 int Usage() {
     std::cerr
@@ -72,7 +72,7 @@ void PrintFigures(const VerifyReport& report) {
         const LevelFigures& f = report.figures[level];
         std::printf("%-10s %6d %5d %6.2f  ", vantrel::kLevels[level].name.data(), f.fewest, f.most,
                     f.mean);
-        for (const auto& [tier, n] : f.tiers) std::printf(" %s %d", TierName(tier), n);
+        for (const auto& [tier, n] : f.tiers) std::printf(" %s %d", TierName(tier).data(), n);
         std::printf("  /");
         for (const auto& [technique, n] : f.hardestTechnique) {
             std::printf(" %s %d,", TechniqueName(technique), n);
@@ -109,7 +109,7 @@ int GradeOne(int argc, char** argv) {
         std::printf("stuck after %zu steps%s\n", grading.steps.size(),
                     grading.contradiction ? " (contradiction)" : "");
     }
-    std::printf("level: %s\n", solutions == 1 ? TierName(grading.tier()) : "none");
+    std::printf("level: %s\n", solutions == 1 ? TierName(grading.tier()).data() : "none");
     return 0;
 }
 

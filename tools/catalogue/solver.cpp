@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <bit>
 
-namespace catalogue {
+namespace vantrel::catalogue {
 
 namespace {
 
@@ -108,4 +108,4 @@ Grid RandomSolution(std::mt19937_64& random) {
     return search.first;
 }
 
-}  // namespace catalogue
+}  // namespace vantrel::catalogue

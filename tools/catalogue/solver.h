@@ -6,7 +6,7 @@
 
 #include "grid.h"
 
-namespace catalogue {
+namespace vantrel::catalogue {
 
 // Counts solutions, stopping once `limit` are found. Inconsistent givens give 0.
 int CountSolutions(const Grid& puzzle, int limit = 2);
@@ -17,4 +17,4 @@ std::optional<Grid> Solve(const Grid& puzzle);
 // A complete valid grid drawn at random.
 Grid RandomSolution(std::mt19937_64& random);
 
-}  // namespace catalogue
+}  // namespace vantrel::catalogue

@@ -12,7 +12,7 @@
 #include "generator.h"
 #include "solver.h"
 
-namespace catalogue {
+namespace vantrel::catalogue {
 
 namespace {
 
@@ -60,7 +60,7 @@ void CheckPuzzle(Puzzle& p) {
     p.grading = Grade(grid, Tier::Difficult);
     const Tier level = static_cast<Tier>(p.level);
     if (p.grading.tier() != level) {
-        fault(std::string("grades as ") + TierName(p.grading.tier()));
+        fault("grades as " + std::string(TierName(p.grading.tier())));
     }
     const int givens = GivenCount(grid);
     const GivenRange range = GivensFor(level);
@@ -149,7 +149,7 @@ void GatherFigures(const std::vector<Puzzle>& puzzles, VerifyReport& report) {
 }  // namespace
 
 std::string LevelFileName(int level) {
-    return std::string(vantrel::kLevels[static_cast<std::size_t>(level)].prefix) + ".txt";
+    return std::string(kLevels[static_cast<std::size_t>(level)].prefix) + ".txt";
 }
 
 VerifyReport VerifyCatalogue(const std::string& folder) {
@@ -174,4 +174,4 @@ VerifyReport VerifyCatalogue(const std::string& folder) {
     return report;
 }
 
-}  // namespace catalogue
+}  // namespace vantrel::catalogue

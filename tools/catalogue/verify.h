@@ -9,7 +9,7 @@
 
 #include "grader.h"
 
-namespace catalogue {
+namespace vantrel::catalogue {
 
 // The first Easy puzzle, fixed since the first release.
 inline constexpr const char* kEasy0001 =
@@ -35,4 +35,4 @@ VerifyReport VerifyCatalogue(const std::string& folder);
 
 std::string LevelFileName(int level);
 
-}  // namespace catalogue
+}  // namespace vantrel::catalogue

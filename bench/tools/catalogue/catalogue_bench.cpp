@@ -6,17 +6,19 @@
 
 namespace {
 
+namespace cat = vantrel::catalogue;
+
 void BM_VerifyCatalogue(benchmark::State& state) {
     for (auto _ : state) {
-        const catalogue::VerifyReport report = catalogue::VerifyCatalogue(VANTREL_PUZZLE_DIR);
+        const cat::VerifyReport report = cat::VerifyCatalogue(VANTREL_PUZZLE_DIR);
         if (!report.faults.empty()) state.SkipWithError("the catalogue has faults");
     }
 }
 BENCHMARK(BM_VerifyCatalogue)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3);
 
 void BM_GradeEasy0001(benchmark::State& state) {
-    const catalogue::Grid puzzle = *catalogue::ParseLine(catalogue::kEasy0001);
-    for (auto _ : state) benchmark::DoNotOptimize(catalogue::Grade(puzzle));
+    const cat::Grid puzzle = *cat::ParseLine(cat::kEasy0001);
+    for (auto _ : state) benchmark::DoNotOptimize(cat::Grade(puzzle));
 }
 BENCHMARK(BM_GradeEasy0001);
 

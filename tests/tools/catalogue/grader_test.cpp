@@ -10,7 +10,7 @@
 #include "solver.h"
 #include "verify.h"
 
-namespace catalogue {
+namespace vantrel::catalogue {
 namespace {
 
 Grid Parse(const std::string& line) {
@@ -115,4 +115,4 @@ TEST(Generator, SameSeedSamePuzzleAndTheLevelItAsks) {
 }
 
 }  // namespace
-}  // namespace catalogue
+}  // namespace vantrel::catalogue
