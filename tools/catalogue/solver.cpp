@@ -14,6 +14,7 @@ struct Search {
     Mask rows[9]{}, columns[9]{}, boxes[9]{};
     int found = 0;
     int limit = 1;
+    long nodes = 0;
     Grid first{};
     std::mt19937_64* random = nullptr;  // set: try digits in random order
 
@@ -51,6 +52,7 @@ struct Search {
     }
 
     void Run() {
+        ++nodes;
         int best = -1;
         Mask bestOptions = 0;
         int bestCount = 10;
@@ -91,6 +93,14 @@ int CountSolutions(const Grid& puzzle, int limit) {
     if (!search.Load(puzzle)) return 0;
     search.Run();
     return search.found;
+}
+
+long SearchNodes(const Grid& puzzle) {
+    Search search;
+    search.limit = 2;
+    if (!search.Load(puzzle)) return 0;
+    search.Run();
+    return search.nodes;
 }
 
 std::optional<Grid> Solve(const Grid& puzzle) {

@@ -11,6 +11,10 @@ namespace vantrel::catalogue {
 // Counts solutions, stopping once `limit` are found. Inconsistent givens give 0.
 int CountSolutions(const Grid& puzzle, int limit = 2);
 
+// How many positions the search visits to settle uniqueness: a measure of the puzzle that
+// knows nothing of human techniques.
+long SearchNodes(const Grid& puzzle);
+
 // The first solution found, if any.
 std::optional<Grid> Solve(const Grid& puzzle);
 
