@@ -8,11 +8,11 @@
 #include <numeric>
 #include <optional>
 #include <set>
-#include <thread>
 
+#include "parallel.h"
 #include "solver.h"
 
-namespace catalogue {
+namespace vantrel::catalogue {
 
 namespace {
 
@@ -99,31 +99,29 @@ Grid GeneratePuzzle(Tier level, std::uint64_t seed, int index) {
 }
 
 std::vector<Grid> GeneratePuzzles(Tier level, int count, std::uint64_t seed,
-                                  const std::function<void(int)>& progress) {
+                                  const std::function<void(int)>& progress, const Accept& accept) {
+    // Slot i draws indexes i, i + count, i + 2 count, ...: the same puzzles whatever the threads.
     std::vector<Grid> puzzles(static_cast<std::size_t>(count));
-    std::atomic<int> next{0};
+    std::vector<int> draws(static_cast<std::size_t>(count), 0);
+    auto draw = [&](std::size_t i) {
+        do {
+            puzzles[i] = GeneratePuzzle(level, seed, static_cast<int>(i) + draws[i]++ * count);
+        } while (accept && !accept(puzzles[i]));
+    };
     std::atomic<int> done{0};
     std::mutex report;
-    auto work = [&] {
-        for (int i = next++; i < count; i = next++) {
-            puzzles[i] = GeneratePuzzle(level, seed, i);
-            const int finished = ++done;
-            const std::lock_guard lock(report);
-            progress(finished);
-        }
-    };
-    std::vector<std::thread> threads;
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    for (unsigned t = 0; t < cores; ++t) threads.emplace_back(work);
-    for (auto& thread : threads) thread.join();
-
-    // A repeat is astronomically rare; replace it from the next unused indexes, in order.
+    ParallelFor(puzzles.size(), [&](std::size_t i) {
+        draw(i);
+        const int finished = ++done;
+        const std::lock_guard lock(report);
+        progress(finished);
+    });
+    // A repeat is astronomically rare; the later slot draws again, in order.
     std::set<Grid> seen;
-    int spare = count;
-    for (auto& puzzle : puzzles) {
-        while (!seen.insert(puzzle).second) puzzle = GeneratePuzzle(level, seed, spare++);
+    for (std::size_t i = 0; i < puzzles.size(); ++i) {
+        while (!seen.insert(puzzles[i]).second) draw(i);
     }
     return puzzles;
 }
 
-}  // namespace catalogue
+}  // namespace vantrel::catalogue

@@ -8,7 +8,7 @@
 
 #include "grader.h"
 
-namespace catalogue {
+namespace vantrel::catalogue {
 
 struct GivenRange {
     int fewest;
@@ -21,9 +21,14 @@ GivenRange GivensFor(Tier level);
 // One puzzle of the level. The same (seed, level, index) always gives the same puzzle.
 Grid GeneratePuzzle(Tier level, std::uint64_t seed, int index);
 
-// `count` puzzles of the level, spread over all cores; `progress` hears the number done.
-// Duplicates within the set are replaced, so the result holds `count` different puzzles.
-std::vector<Grid> GeneratePuzzles(Tier level, int count, std::uint64_t seed,
-                                  const std::function<void(int)>& progress);
+// Accepts or refuses a generated puzzle; called from several threads at once.
+using Accept = std::function<bool(const Grid&)>;
 
-}  // namespace catalogue
+// `count` puzzles of the level, spread over all cores; `progress` hears the number done.
+// Each slot draws until `accept` (when given) takes a puzzle; duplicates within the set are
+// drawn again, so the result holds `count` different puzzles.
+std::vector<Grid> GeneratePuzzles(Tier level, int count, std::uint64_t seed,
+                                  const std::function<void(int)>& progress,
+                                  const Accept& accept = {});
+
+}  // namespace vantrel::catalogue

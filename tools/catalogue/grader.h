@@ -1,39 +1,21 @@
-// A human-style solver that grades a puzzle: it always applies the simplest technique that makes
-// progress, so the hardest technique it had to use is the puzzle's difficulty.
+// A human-style solver that grades a puzzle. In each round it applies the simplest technique that
+// makes progress, everywhere it applies at once; the rounds are the solve path, and the hardest
+// technique on it is the puzzle's difficulty.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "grid.h"
+#include "techniques.h"
 
-namespace catalogue {
+namespace vantrel::catalogue {
 
-// In order of preference; the tier of each decides the level it stands for.
-enum class Technique {
-    NakedSingle,
-    HiddenSingle,
-    Pointing,
-    Claiming,
-    NakedPair,
-    HiddenPair,
-    NakedTriple,
-    HiddenTriple,
-    XWing,
-    XYWing,
-    XYZWing,
-    Swordfish,
-    NakedQuad,
-    HiddenQuad,
+// One round of the path.
+struct Round {
+    Technique technique;
+    int available = 0;  // singles rounds: the cells a single would fill at that point
+    int depth = 0;      // contradiction rounds: how many rounds the shortest refutation took
 };
-
-// Easy: singles. Medium: locked candidates, pairs and triples. Difficult: fish, wings, quads.
-// Extreme: none of these finish the puzzle.
-enum class Tier { Easy, Medium, Difficult, Extreme };
-
-Tier TierOf(Technique technique);
-const char* TechniqueName(Technique technique);
-const char* TierName(Tier tier);
 
 struct Step {
     Technique technique;
@@ -47,14 +29,16 @@ struct Grading {
     Technique hardestTechnique = Technique::NakedSingle;
     Grid result{};
     std::array<Mask, 81> candidates{};  // of the cells still empty at the end
-    std::vector<Step> steps;            // only when asked for
+    std::vector<Round> path;
+    std::vector<Step> steps;  // only when asked for
 
     // The level the puzzle belongs to, for a grading with the Difficult ceiling.
     Tier hardest() const { return TierOf(hardestTechnique); }
     Tier tier() const { return solved ? hardest() : Tier::Extreme; }
 };
 
-// Uses only techniques up to `ceiling`.
+// Uses only techniques up to `ceiling`. With the Extreme ceiling every puzzle with exactly one
+// solution is solved.
 Grading Grade(const Grid& puzzle, Tier ceiling = Tier::Difficult, bool recordSteps = false);
 
-}  // namespace catalogue
+}  // namespace vantrel::catalogue

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace catalogue {
+namespace vantrel::catalogue {
 
 // values[row * 9 + column], both 0-based; 0 is an empty cell.
 using Grid = std::array<std::uint8_t, 81>;
@@ -46,4 +46,4 @@ int GivenCount(const Grid& grid);
 // True when no given repeats a digit of its row, column or box.
 bool GivensAreConsistent(const Grid& grid);
 
-}  // namespace catalogue
+}  // namespace vantrel::catalogue

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <bit>
 
-namespace catalogue {
+namespace vantrel::catalogue {
 
 namespace {
 
@@ -14,6 +14,7 @@ struct Search {
     Mask rows[9]{}, columns[9]{}, boxes[9]{};
     int found = 0;
     int limit = 1;
+    long nodes = 0;
     Grid first{};
     std::mt19937_64* random = nullptr;  // set: try digits in random order
 
@@ -51,6 +52,7 @@ struct Search {
     }
 
     void Run() {
+        ++nodes;
         int best = -1;
         Mask bestOptions = 0;
         int bestCount = 10;
@@ -93,6 +95,14 @@ int CountSolutions(const Grid& puzzle, int limit) {
     return search.found;
 }
 
+long SearchNodes(const Grid& puzzle) {
+    Search search;
+    search.limit = 2;
+    if (!search.Load(puzzle)) return 0;
+    search.Run();
+    return search.nodes;
+}
+
 std::optional<Grid> Solve(const Grid& puzzle) {
     Search search;
     if (!search.Load(puzzle)) return std::nullopt;
@@ -108,4 +118,4 @@ Grid RandomSolution(std::mt19937_64& random) {
     return search.first;
 }
 
-}  // namespace catalogue
+}  // namespace vantrel::catalogue

@@ -6,10 +6,14 @@
 
 #include "grid.h"
 
-namespace catalogue {
+namespace vantrel::catalogue {
 
 // Counts solutions, stopping once `limit` are found. Inconsistent givens give 0.
 int CountSolutions(const Grid& puzzle, int limit = 2);
+
+// How many positions the search visits to settle uniqueness: a measure of the puzzle that
+// knows nothing of human techniques.
+long SearchNodes(const Grid& puzzle);
 
 // The first solution found, if any.
 std::optional<Grid> Solve(const Grid& puzzle);
@@ -17,4 +21,4 @@ std::optional<Grid> Solve(const Grid& puzzle);
 // A complete valid grid drawn at random.
 Grid RandomSolution(std::mt19937_64& random);
 
-}  // namespace catalogue
+}  // namespace vantrel::catalogue

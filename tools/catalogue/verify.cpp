@@ -2,17 +2,16 @@
 #include "verify.h"
 
 #include <algorithm>
-#include <atomic>
+#include <cstdio>
 #include <fstream>
-#include <set>
 #include <sstream>
-#include <thread>
 
-#include "engine/levels.h"
 #include "generator.h"
+#include "parallel.h"
+#include "rating.h"
 #include "solver.h"
 
-namespace catalogue {
+namespace vantrel::catalogue {
 
 namespace {
 
@@ -23,6 +22,7 @@ struct Puzzle {
     std::optional<Grid> grid;
     std::vector<std::string> faults;
     Grading grading;
+    std::optional<Rating> rating;
 };
 
 std::string Where(const Puzzle& p) {
@@ -60,7 +60,7 @@ void CheckPuzzle(Puzzle& p) {
     p.grading = Grade(grid, Tier::Difficult);
     const Tier level = static_cast<Tier>(p.level);
     if (p.grading.tier() != level) {
-        fault(std::string("grades as ") + TierName(p.grading.tier()));
+        fault("grades as " + std::string(TierName(p.grading.tier())));
     }
     const int givens = GivenCount(grid);
     const GivenRange range = GivensFor(level);
@@ -70,6 +70,8 @@ void CheckPuzzle(Puzzle& p) {
     if (level == Tier::Extreme && !IsMinimal(grid)) {
         fault("not minimal: a given can go without losing uniqueness");
     }
+    // A puzzle the basic techniques finish has its whole path already.
+    p.rating = p.grading.solved ? RatePath(p.grading.path) : Rate(grid);
 }
 
 void ReadLevel(const std::string& folder, int level, std::vector<Puzzle>& puzzles,
@@ -91,7 +93,7 @@ void ReadLevel(const std::string& folder, int level, std::vector<Puzzle>& puzzle
     int number = 0;
     while (std::getline(lines, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        puzzles.push_back({level, ++number, line, ParseLine(line), {}, {}});
+        puzzles.push_back({level, ++number, line, ParseLine(line), {}, {}, {}});
     }
     if (number != 2 * kBaseCount) {
         faults.push_back(name + ": " + std::to_string(number) + " lines, not " +
@@ -125,6 +127,38 @@ void CheckAcrossPuzzles(const std::vector<Puzzle>& puzzles, VerifyReport& report
     }
 }
 
+std::string RatingText(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+// Each half of a level climbs; the turned half rates exactly as the puzzles it turns.
+void CheckOrder(const std::vector<Puzzle>& puzzles, VerifyReport& report) {
+    std::map<std::pair<int, int>, const Puzzle*> byNumber;
+    for (const Puzzle& p : puzzles) byNumber[{p.level, p.number}] = &p;
+    for (const Puzzle& p : puzzles) {
+        if (!p.rating) continue;
+        if (p.number != 1 && p.number != kBaseCount + 1) {
+            const auto before = byNumber.find({p.level, p.number - 1});
+            if (before != byNumber.end() && before->second->rating &&
+                p.rating->value < before->second->rating->value) {
+                report.faults.push_back(Where(p) + "rates " + RatingText(p.rating->value) +
+                                        ", below line " + std::to_string(p.number - 1) + " (" +
+                                        RatingText(before->second->rating->value) + ")");
+            }
+        }
+        if (p.number > kBaseCount) {
+            const auto base = byNumber.find({p.level, p.number - kBaseCount});
+            if (base != byNumber.end() && base->second->rating &&
+                p.rating->value != base->second->rating->value) {
+                report.faults.push_back(Where(p) + "rates otherwise than line " +
+                                        std::to_string(p.number - kBaseCount));
+            }
+        }
+    }
+}
+
 void GatherFigures(const std::vector<Puzzle>& puzzles, VerifyReport& report) {
     std::array<long, 4> total{};
     std::array<int, 4> count{};
@@ -148,30 +182,20 @@ void GatherFigures(const std::vector<Puzzle>& puzzles, VerifyReport& report) {
 
 }  // namespace
 
-std::string LevelFileName(int level) {
-    return std::string(vantrel::kLevels[static_cast<std::size_t>(level)].prefix) + ".txt";
-}
-
 VerifyReport VerifyCatalogue(const std::string& folder) {
     VerifyReport report;
     std::vector<Puzzle> puzzles;
     for (int level = 0; level < 4; ++level) ReadLevel(folder, level, puzzles, report.faults);
 
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i = next++; i < puzzles.size(); i = next++) CheckPuzzle(puzzles[i]);
-    };
-    std::vector<std::thread> threads;
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    for (unsigned t = 0; t < cores; ++t) threads.emplace_back(work);
-    for (auto& thread : threads) thread.join();
+    ParallelFor(puzzles.size(), [&](std::size_t i) { CheckPuzzle(puzzles[i]); });
 
     for (const Puzzle& p : puzzles) {
         report.faults.insert(report.faults.end(), p.faults.begin(), p.faults.end());
     }
     CheckAcrossPuzzles(puzzles, report);
+    CheckOrder(puzzles, report);
     GatherFigures(puzzles, report);
     return report;
 }
 
-}  // namespace catalogue
+}  // namespace vantrel::catalogue

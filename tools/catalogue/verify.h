@@ -8,14 +8,9 @@
 #include <vector>
 
 #include "grader.h"
+#include "level_file.h"
 
-namespace catalogue {
-
-// The first Easy puzzle, fixed since the first release.
-inline constexpr const char* kEasy0001 =
-    "600950401054000823030000050000007002000398610016000000048032007009071504000500000";
-
-inline constexpr int kBaseCount = 1000;  // puzzle n + 1000 is puzzle n turned
+namespace vantrel::catalogue {
 
 struct LevelFigures {
     int fewest = 81;
@@ -30,9 +25,8 @@ struct VerifyReport {
     std::array<LevelFigures, 4> figures;
 };
 
-// `folder` holds easy.txt, medium.txt, hard.txt and evil.txt.
+// `folder` holds easy.txt, medium.txt, hard.txt and evil.txt. Besides the rules of each puzzle
+// and of the turns, each level must climb: no number rates below the number before it.
 VerifyReport VerifyCatalogue(const std::string& folder);
 
-std::string LevelFileName(int level);
-
-}  // namespace catalogue
+}  // namespace vantrel::catalogue

@@ -10,7 +10,7 @@
 #include "solver.h"
 #include "verify.h"
 
-namespace catalogue {
+namespace vantrel::catalogue {
 namespace {
 
 Grid Parse(const std::string& line) {
@@ -36,7 +36,7 @@ TEST(Grade, LevelsOfKnownPuzzles) {
         {"X-wing",
          "1.....569492.561.8.561.924...964.8.1.64.1....218.356.4.4.5...169.5.614.2621.....5",
          Tier::Difficult, Technique::XWing},
-        {"beyond every technique",
+        {"beyond fish and wings",
          "8..........36......7..9.2...5...7.......457.....1...3...1....68..85...1..9....4..",
          Tier::Extreme, Technique::NakedSingle},
     };
@@ -75,6 +75,20 @@ TEST(Grade, NeverContradictsTheSolutionOnShippedPuzzles) {
     }
 }
 
+// Above the fish and wings only assumptions refuted by their consequences get on; they must
+// strike only wrong candidates, so the Extreme ceiling ends at the solution itself.
+TEST(Grade, AssumptionsFinishShippedExtremePuzzlesAtTheirSolution) {
+    std::ifstream in(std::string(VANTREL_PUZZLE_DIR) + "/evil.txt");
+    std::string line;
+    for (int n = 0; n < 300 && std::getline(in, line); ++n) {
+        const Grid puzzle = Parse(line);
+        const Grading grading = Grade(puzzle, Tier::Extreme);
+        ASSERT_TRUE(grading.solved) << line;
+        ASSERT_EQ(grading.result, *Solve(puzzle)) << line;
+        EXPECT_EQ(grading.tier(), Tier::Extreme) << line;
+    }
+}
+
 TEST(Grade, RepeatedGivenIsAContradiction) {
     Grid puzzle = Parse(kEasy0001);
     puzzle[1] = 6;  // row 1 already holds 6
@@ -93,6 +107,15 @@ TEST(Solver, CountsUpToTheLimit) {
     Grid open = Parse(kEasy0001);
     for (int cell = 0; cell < 27; ++cell) open[cell] = 0;
     EXPECT_EQ(CountSolutions(open, 2), 2);
+}
+
+TEST(Solver, SearchNodesGrowWhereSinglesRunOut) {
+    const Grid hardest =
+        Parse("8..........36......7..9.2...5...7.......457.....1...3...1....68..85...1..9....4..");
+    EXPECT_LT(SearchNodes(Parse(kEasy0001)), SearchNodes(hardest));
+    Grid broken = Parse(kEasy0001);
+    broken[1] = 6;
+    EXPECT_EQ(SearchNodes(broken), 0);
 }
 
 TEST(Grid, QuarterTurnCounterClockwise) {
@@ -115,4 +138,4 @@ TEST(Generator, SameSeedSamePuzzleAndTheLevelItAsks) {
 }
 
 }  // namespace
-}  // namespace catalogue
+}  // namespace vantrel::catalogue
