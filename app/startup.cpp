@@ -125,7 +125,7 @@ QString Play(ui::TFormVantrel& form, const update::TWebUpdate& webUpdate, Termin
     form.show();
     QApplication::exec();
     if (!form.Results().HasPending()) return {};
-    return ui::NotSavedAtExitText(form.Results(), Path(paths.work));
+    return ui::NotSavedAtExitText(form.Results(), form.StrList, Path(paths.work));
 }
 
 int Run(const WorkPaths& paths, Termination& termination, const update::Settings& updates,

@@ -21,4 +21,13 @@ inline constexpr std::array<LevelInfo, 4> kLevels{{
 
 inline constexpr int kPuzzlesPerLevel = 2000;
 
+// True for a puzzle the catalogue holds: one of the four names, exactly, and 1..2000.
+constexpr bool IsCataloguePuzzle(std::string_view level, int number) {
+    if (number < 1 || number > kPuzzlesPerLevel) return false;
+    for (const LevelInfo& info : kLevels) {
+        if (info.name == level) return true;
+    }
+    return false;
+}
+
 }  // namespace vantrel

@@ -1,4 +1,4 @@
-// The message table: 22 texts per language that labels, hints and message boxes are composed
+// The message table: 32 texts per language that labels, hints and message boxes are composed
 // from. Rows are read at the moment of use, so a text comes in the language active then.
 #pragma once
 
@@ -33,9 +33,20 @@ enum Msg : int {
     kMsgRestartPuzzle = 19,
     kMsgAreYouSure = 20,
     kMsgSum = 21,
+    // Added after the first 22; %1 and %2 are filled in at the moment of use.
+    kMsgNotSavedYet = 22,
+    kMsgKeptForLater = 23,
+    kMsgNotSavedAtExit = 24,
+    kMsgWorkFolderKept = 25,
+    kMsgNotSaved = 26,
+    kMsgNoUpdateAnswer = 27,
+    kMsgNoConnection = 28,
+    kMsgNoAnswerInTime = 29,
+    kMsgServerError = 30,
+    kMsgUnreadableAnswer = 31,
 };
 
-inline constexpr int kMessageRows = 22;
+inline constexpr int kMessageRows = 32;
 
 // A window's string list. Its rows hold the language the window's translator last applied; the
 // main window's holds the message table, which a language switch replaces as a whole.
@@ -51,7 +62,7 @@ public:
     void setRow(int row, const QString& text);
 
     // Row `row` of the message table in the language with this index (German outside 1..6);
-    // empty for a row outside 0..21.
+    // empty for a row outside the table.
     static QString Text(int language, int row);
     // The whole message table in one language.
     static QStringList MessageRows(int language);

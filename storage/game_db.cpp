@@ -5,6 +5,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
+#include "engine/levels.h"
 #include "engine/time_text.h"
 
 namespace vantrel::storage {
@@ -101,7 +102,22 @@ void GameDb::Close() {
 
 WriteResult GameDb::RolledBack(const std::exception& error) {
     lastError_ = error.what();
-    return WriteResult::RolledBack;
+    if (dynamic_cast<const std::logic_error*>(&error) != nullptr) return WriteResult::Refused;
+    const auto* sqlite = dynamic_cast<const SQLite::Exception*>(&error);
+    if (sqlite == nullptr) return WriteResult::RolledBack;  // the connection, not the data
+    switch (sqlite->getErrorCode() & 0xff) {
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_NOMEM:
+        case SQLITE_PROTOCOL:
+            return WriteResult::RolledBack;
+        default:
+            return WriteResult::Refused;
+    }
 }
 
 std::vector<std::uint8_t> GameDb::Snapshot() {
@@ -142,6 +158,9 @@ WriteResult GameDb::RecordSolution(std::string_view level, int number,
         if (CharacterCount(level) > kPuzzleLength) {
             return RolledBack(std::length_error("the level name is too long"));
         }
+        if (!IsCataloguePuzzle(level, number)) {
+            return RolledBack(std::invalid_argument("no puzzle of the catalogue has that name"));
+        }
         const std::string text = FormatTimeText(elapsed);
         SQLite::Transaction transaction(impl.db);
         Use find(impl.findPuzzle);
@@ -158,9 +177,9 @@ WriteResult GameDb::RecordSolution(std::string_view level, int number,
             const std::int64_t pk = find->getColumn(0).getInt64();
             bool better = !solved;
             if (solved) {
+                // A time that cannot be read is no best time: the new one takes its place.
                 const auto best = ParseTimeText(find->getColumn(2).getString());
-                if (!best) return RolledBack(std::runtime_error("the stored time cannot be read"));
-                better = *best > elapsed;
+                better = !best || *best > elapsed;
             }
             if (better) {
                 Use update(impl.updatePuzzle);

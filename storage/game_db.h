@@ -35,8 +35,10 @@ struct Settings {
     std::string help;
 };
 
-// A write either committed or was rolled back, leaving every row as it was.
-enum class WriteResult { Committed, RolledBack };
+// A write either committed or was rolled back, leaving every row as it was. RolledBack may pass
+// when tried again (a full disk, an I/O error, a busy or read-only file); Refused never will
+// (a text too long for its column, data the table refuses).
+enum class WriteResult { Committed, RolledBack, Refused };
 
 class GameDb {
 public:
@@ -53,8 +55,9 @@ public:
     std::optional<PuzzleState> FindPuzzle(std::string_view level, int number);
     // One transaction; elapsed is the game's elapsedtime in milliseconds. A stored time strictly
     // greater than elapsed is replaced; elapsed of 24 hours or more never replaces one, but a
-    // first solution stores its time of day. A pair without a row gets one. A stored time that
-    // cannot be read rolls back.
+    // first solution stores its time of day. A pair without a row gets one; a pair that names
+    // no puzzle of the catalogue is refused. A stored time that cannot be read counts as no best
+    // time.
     WriteResult RecordSolution(std::string_view level, int number,
                                std::chrono::milliseconds elapsed);
 

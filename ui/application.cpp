@@ -2,6 +2,7 @@
 #include "ui/application.h"
 
 #include <QFont>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <exception>
 
@@ -16,6 +17,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     QFont base = font();
     base.setFamily(QStringLiteral("Segoe UI"));
     setFont(base);
+    InstallQtTranslations(QLocale::system());
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
@@ -34,6 +36,17 @@ void Application::Beep() {
 
 Application* App() {
     return qobject_cast<Application*>(QCoreApplication::instance());
+}
+
+QTranslator* InstallQtTranslations(const QLocale& locale) {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return nullptr;
+    }
+    return translator;
 }
 
 }  // namespace vantrel::ui

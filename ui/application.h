@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QLocale>
+#include <QTranslator>
 
 namespace vantrel::ui {
 
@@ -22,5 +24,10 @@ signals:
 
 // The running application object, if it is ours.
 Application* App();
+
+// Qt's own texts (the standard buttons of message boxes, the dialogs' buttons) in the language
+// of `locale`, as the system's own boxes speak the desktop's language. Returns the installed
+// translator, owned by the application, or nullptr when Qt has no translation for it.
+QTranslator* InstallQtTranslations(const QLocale& locale);
 
 }  // namespace vantrel::ui

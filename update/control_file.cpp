@@ -109,8 +109,8 @@ QByteArray ControlFile::Body() const {
         const PackageEntry& p = packages[i];
         text += "\n[Package" + QByteArray::number(i + 1) + "]\n";
         text += "Name=" + p.name.toUtf8() + "\nSize=" + QByteArray::number(p.size) + "\n";
-        text += "SHA256=" + p.sha256.toHex() + "\nUnpacked=" + QByteArray::number(p.unpacked) +
-                "\n";
+        text +=
+            "SHA256=" + p.sha256.toHex() + "\nUnpacked=" + QByteArray::number(p.unpacked) + "\n";
     }
     return text + "\n";
 }

@@ -14,10 +14,10 @@
 namespace vantrel::update {
 
 struct PackageEntry {
-    QString name;           // a plain file name ending in ".cab"
-    qint64 size = 0;        // bytes of the package as served
-    QByteArray sha256;      // 32 raw bytes
-    qint64 unpacked = 0;    // bytes of all its files together once extracted
+    QString name;         // a plain file name ending in ".cab"
+    qint64 size = 0;      // bytes of the package as served
+    QByteArray sha256;    // 32 raw bytes
+    qint64 unpacked = 0;  // bytes of all its files together once extracted
 };
 
 struct ControlFile {

@@ -15,7 +15,8 @@ HttpFetch::HttpFetch(QNetworkAccessManager& network, const QUrl& url, qint64 max
     idle_.setInterval(idleMs_);
     connect(&idle_, &QTimer::timeout, this, [this] {
         Abort(QString("The update server did not answer within %1 seconds.")
-                  .arg((idleMs_ + 999) / 1000));
+                  .arg((idleMs_ + 999) / 1000),
+              Failure::NoAnswerInTime);
     });
 }
 
@@ -39,9 +40,9 @@ void HttpFetch::Start() {
     idle_.start();
 }
 
-void HttpFetch::Abort(const QString& message) {
+void HttpFetch::Abort(const QString& message, Failure failure) {
     if (finished_) return;
-    End(false, message);
+    End(false, message, failure);
 }
 
 void HttpFetch::ReadSome() {
@@ -49,7 +50,7 @@ void HttpFetch::ReadSome() {
     idle_.start();
     data_ += reply_->readAll();
     if (data_.size() > maxBytes_) {
-        Abort("The update server sent more data than announced.");
+        Abort("The update server sent more data than announced.", Failure::BadAnswer);
         return;
     }
     const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
@@ -63,23 +64,28 @@ void HttpFetch::Finish() {
     const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QNetworkReply::NetworkError error = reply_->error();
     if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
-        End(false, QString("The update server did not answer within %1 seconds.")
-                       .arg((idleMs_ + 999) / 1000));
+        End(false,
+            QString("The update server did not answer within %1 seconds.")
+                .arg((idleMs_ + 999) / 1000),
+            Failure::NoAnswerInTime);
     } else if (status != 0 && status != 200) {
-        End(false, QString("The update server answered with HTTP status %1.").arg(status));
+        End(false, QString("The update server answered with HTTP status %1.").arg(status),
+            Failure::ServerError);
     } else if (error != QNetworkReply::NoError) {
-        End(false, "The transfer from the update server failed: " + reply_->errorString());
+        End(false, "The transfer from the update server failed: " + reply_->errorString(),
+            Failure::NoConnection);
     } else if (status != 200) {
-        End(false, "The update server gave no valid answer.");
+        End(false, "The update server gave no valid answer.", Failure::BadAnswer);
     } else {
         End(true, {});
     }
 }
 
-void HttpFetch::End(bool ok, const QString& message) {
+void HttpFetch::End(bool ok, const QString& message, Failure failure) {
     finished_ = true;
     ok_ = ok;
     error_ = message;
+    failure_ = failure;
     idle_.stop();
     if (reply_) {
         QNetworkReply* reply = reply_;

@@ -18,18 +18,22 @@ inline constexpr char kUserAgent[] = "TWebUpdate";
 class HttpFetch : public QObject {
     Q_OBJECT
 public:
+    // Why a transfer failed, in the few kinds a player can tell apart.
+    enum class Failure { None, NoConnection, NoAnswerInTime, ServerError, BadAnswer };
+
     HttpFetch(QNetworkAccessManager& network, const QUrl& url, qint64 maxBytes, int idleMs,
               QObject* parent = nullptr);
     ~HttpFetch() override;
 
     void Start();
     // Ends the transfer as failed with this message; done() follows.
-    void Abort(const QString& message);
+    void Abort(const QString& message, Failure failure = Failure::NoConnection);
 
     bool finished() const { return finished_; }
     bool ok() const { return ok_; }
     const QByteArray& data() const { return data_; }
     QString error() const { return error_; }
+    Failure failure() const { return failure_; }
 
 signals:
     void progress(qint64 received, qint64 total);
@@ -38,7 +42,7 @@ signals:
 private:
     void ReadSome();
     void Finish();
-    void End(bool ok, const QString& message);
+    void End(bool ok, const QString& message, Failure failure = Failure::None);
 
     QNetworkAccessManager& network_;
     QUrl url_;
@@ -48,6 +52,7 @@ private:
     QTimer idle_;
     QByteArray data_;
     QString error_;
+    Failure failure_ = Failure::None;
     bool finished_ = false;
     bool ok_ = false;
 };

@@ -43,8 +43,9 @@ Staging::Staging(const QString& programFolder)
     : programFolder_(programFolder), dir_(programFolder + "/.vantrel-update-XXXXXX") {}
 
 QString Staging::refusal() const {
-    return QString("The program folder %1 cannot be written to, so the update cannot be "
-                   "installed. Nothing was installed.")
+    return QString(
+               "The program folder %1 cannot be written to, so the update cannot be "
+               "installed. Nothing was installed.")
         .arg(programFolder_);
 }
 

@@ -28,7 +28,6 @@ private:
 
 // Renames each staged file over its namesake in the program folder; on any failure the files
 // already replaced get their old contents back.
-Result InstallFiles(const QString& staging, const QStringList& names,
-                    const QString& programFolder);
+Result InstallFiles(const QString& staging, const QStringList& names, const QString& programFolder);
 
 }  // namespace vantrel::update

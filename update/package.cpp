@@ -2,9 +2,10 @@
 // signed unpacked size, so an archive bomb stops early instead of filling the disk.
 #include "package.h"
 
-#include <QFile>
 #include <archive.h>
 #include <archive_entry.h>
+
+#include <QFile>
 #include <memory>
 
 namespace vantrel::update {
@@ -53,9 +54,9 @@ Result WriteEntry(archive* a, const PackageEntry& entry, const QString& path, qi
                 kNothingInstalled);
         }
         if (file.write(buffer, n) != n) {
-            return Result::Fail(QString("The update cannot write its temporary file %1.")
-                                    .arg(path) +
-                                kNothingInstalled);
+            return Result::Fail(
+                QString("The update cannot write its temporary file %1.").arg(path) +
+                kNothingInstalled);
         }
     }
     return {};
@@ -82,8 +83,10 @@ Result CheckPackage(const PackageEntry& entry, const QByteArray& data) {
 }
 
 QString EntryRefusal(const QString& package, const QString& name) {
-    const QString head = QString("The update package \"%1\" holds the entry \"%2\"").arg(package, name);
-    if (name.isEmpty()) return QString("The update package \"%1\" holds an entry without a name.").arg(package);
+    const QString head =
+        QString("The update package \"%1\" holds the entry \"%2\"").arg(package, name);
+    if (name.isEmpty())
+        return QString("The update package \"%1\" holds an entry without a name.").arg(package);
     if (IsAbsolute(name)) return head + " with an absolute path.";
     if (ClimbsOut(name)) return head + ", which points outside the program folder.";
     if (name.contains('/') || name.contains('\\')) {
@@ -91,8 +94,9 @@ QString EntryRefusal(const QString& package, const QString& name) {
     }
     if (!IsPlainFileName(name)) return head + ", which is no valid file name.";
     if (name.compare(kProgressFile, Qt::CaseInsensitive) == 0) {
-        return QString("The update package \"%1\" would replace %2, which holds the player's "
-                       "progress.")
+        return QString(
+                   "The update package \"%1\" would replace %2, which holds the player's "
+                   "progress.")
             .arg(package, kProgressFile);
     }
     return {};
@@ -104,9 +108,9 @@ Result ExtractPackage(const PackageEntry& entry, const QByteArray& data, const Q
     archive_read_support_format_cab(a.get());
     if (archive_read_open_memory(a.get(), data.constData(), static_cast<size_t>(data.size())) !=
         ARCHIVE_OK) {
-        return Result::Fail(QString("The update package \"%1\" is no cabinet archive.")
-                                .arg(entry.name) +
-                            kNothingInstalled);
+        return Result::Fail(
+            QString("The update package \"%1\" is no cabinet archive.").arg(entry.name) +
+            kNothingInstalled);
     }
     qint64 written = 0;
     archive_entry* header = nullptr;

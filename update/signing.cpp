@@ -2,13 +2,14 @@
 // on reading, so a file whose public line was edited cannot sign under another name.
 #include "signing.h"
 
+#include <nettle/eddsa.h>
+#include <nettle/sha2.h>
+
 #include <QList>
+#include <QRandomGenerator>
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <QRandomGenerator>
-#include <nettle/eddsa.h>
-#include <nettle/sha2.h>
 
 namespace vantrel::update {
 
@@ -48,13 +49,11 @@ QByteArray Hex(const PublicKey& key) {
     return HexOf(key);
 }
 
-bool VerifySignature(const PublicKey& key, const QByteArray& message,
-                     const QByteArray& signature) {
+bool VerifySignature(const PublicKey& key, const QByteArray& message, const QByteArray& signature) {
     if (signature.size() != ED25519_SIGNATURE_SIZE) return false;
     return ed25519_sha512_verify(key.data(), static_cast<std::size_t>(message.size()),
                                  reinterpret_cast<const std::uint8_t*>(message.constData()),
-                                 reinterpret_cast<const std::uint8_t*>(signature.constData())) ==
-           1;
+                                 reinterpret_cast<const std::uint8_t*>(signature.constData())) == 1;
 }
 
 QByteArray Sign(const KeyPair& pair, const QByteArray& message) {
@@ -77,7 +76,8 @@ KeyPair NewKeyPair() {
 
 QByteArray KeyFileText(const KeyPair& pair) {
     return "# Vantrel update signing key. Keep this file secret; never ship it.\n"
-           "secret=" + HexOf(pair.secret) + "\npublic=" + HexOf(pair.publicKey) + "\n";
+           "secret=" +
+           HexOf(pair.secret) + "\npublic=" + HexOf(pair.publicKey) + "\n";
 }
 
 std::optional<KeyPair> KeyPairFromFileText(const QByteArray& text) {

@@ -51,8 +51,11 @@ void TWebUpdate::StartCheck() {
 }
 
 void TWebUpdate::CheckArrived() {
+    checkFailure_ = check_->failure();
     if (check_->ok()) {
+        // A file that cannot be read or whose signature fails is no answer to go by.
         const auto file = ControlFile::Read(check_->data(), settings_.publicKey);
+        if (!file) checkFailure_ = HttpFetch::Failure::BadAnswer;
         if (file && file->version > settings_.current) offer_ = file;
     }
     checkDone_ = true;
@@ -65,6 +68,7 @@ bool TWebUpdate::NewVersionAvailable() {
         // Each manual check asks anew.
         checkDone_ = false;
         offer_.reset();
+        checkFailure_ = HttpFetch::Failure::None;
     }
     StartCheck();
     if (!checkDone_) {

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "update/control_file.h"
+#include "update/http_fetch.h"
 #include "update/package.h"
 
 class QNetworkAccessManager;
 
 namespace vantrel::update {
 
-class HttpFetch;
 class Staging;
 
 struct Settings {
@@ -49,6 +49,9 @@ public:
     // The answer at start-up, without waiting: a check still running is abandoned as no offer.
     bool NewVersionAvailableNow();
     const std::optional<ControlFile>& Offer() const { return offer_; }
+    // Why the last check got no answer to go by; None when the server answered (with or without
+    // a newer version) or no server is set.
+    HttpFetch::Failure CheckFailure() const { return checkFailure_; }
     qint64 DownloadSize() const;
 
     // Fetches every package of the offer in turn; downloadFinished() ends it.
@@ -78,6 +81,7 @@ private:
     std::unique_ptr<HttpFetch> check_;
     bool checkDone_ = false;
     std::optional<ControlFile> offer_;
+    HttpFetch::Failure checkFailure_ = HttpFetch::Failure::None;
     std::unique_ptr<HttpFetch> download_;
     std::vector<QByteArray> packages_;
     qint64 received_ = 0;  // bytes of the packages fetched completely

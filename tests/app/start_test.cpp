@@ -352,7 +352,7 @@ TEST_F(StartTest, SolutionThatCannotBeSavedIsReportedAndTheWorkFolderKept) {
     EXPECT_TRUE(boxes[0].contains("Congratulations!"));
     EXPECT_TRUE(boxes[1].startsWith("box: Your solution could not be saved yet: "));
     EXPECT_TRUE(boxes[2].contains("levels.dll"));  // protecting failed as well
-    EXPECT_TRUE(boxes[3].startsWith("box: These solutions could not be saved: Easy 1 in 00h"));
+    EXPECT_TRUE(boxes[3].startsWith("box: These solutions could not be saved: Easy 1 (00h"));
     EXPECT_TRUE(fs::exists(paths.plainDb));
     EXPECT_EQ(SolvedInLevelsDll(), 0);
 }

@@ -40,7 +40,7 @@ TEST(StrList, TextsKeepTheirExactCharacters) {
         EXPECT_EQ(StrList::Text(tc.language, tc.row), QString::fromUtf8(tc.text))
             << tc.language << "/" << tc.row;
     }
-    EXPECT_TRUE(StrList::Text(2, 22).isEmpty());
+    EXPECT_TRUE(StrList::Text(2, kMessageRows).isEmpty());
     EXPECT_TRUE(StrList::Text(2, -1).isEmpty());
 }
 

@@ -7,6 +7,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "storage/new_database.h"
 #include "temp_folder.h"
@@ -158,8 +160,10 @@ TEST_F(GameDbTest, BestTimeRule) {
         {"same second keeps", 1, "00:07:45", 465'999, WriteResult::Committed, "00:07:45"},
         {"longer keeps", 1, "00:07:45", 500'000, WriteResult::Committed, "00:07:45"},
         {"24 hours never replaces", 1, "23:00:00", 24 * kHour, WriteResult::Committed, "23:00:00"},
-        {"unreadable time rolls back", 1, "7 min", 1'000, WriteResult::RolledBack, "7 min"},
-        {"missing time rolls back", 1, nullptr, 1'000, WriteResult::RolledBack, nullptr},
+        {"unreadable time is replaced", 1, "7 min", 1'000, WriteResult::Committed, "00:00:01"},
+        {"missing time is replaced", 1, nullptr, 1'000, WriteResult::Committed, "00:00:01"},
+        {"unreadable time, a day or more", 1, "", 24 * kHour + 2'000, WriteResult::Committed,
+         "00:00:02"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -214,9 +218,17 @@ TEST_F(GameDbTest, FailedWritesRollBackAndSaySo) {
     const Settings before = *db.ReadSettings();
     Settings tooLong = before;
     tooLong.level = std::string(51, 'L');
-    EXPECT_EQ(db.StoreSettings(tooLong), WriteResult::RolledBack);
+    // Data that does not fit fails the same way every time: refused, not worth another try.
+    EXPECT_EQ(db.StoreSettings(tooLong), WriteResult::Refused);
     EXPECT_EQ(db.RecordSolution(std::string(26, 'E'), 1, milliseconds(1'000)),
-              WriteResult::RolledBack);
+              WriteResult::Refused);
+    // Only puzzles of the catalogue are recorded: a board filled with no puzzle loaded is none.
+    for (const auto& [level, number] : std::vector<std::pair<std::string, int>>{
+             {"", 1}, {"", 0}, {"easy", 1}, {"Easy", 0}, {"Easy", 2001}, {"Extreme", -1}}) {
+        EXPECT_EQ(db.RecordSolution(level, number, milliseconds(1'000)), WriteResult::Refused)
+            << "'" << level << "' " << number;
+    }
+    EXPECT_EQ(Count("SELECT count(*) FROM Level"), 8000);
 
     // Another program holds the write lock: the file is busy.
     SQLite::Database other = Raw();

@@ -17,10 +17,11 @@ void ShowMessage(QWidget* parent, const QString& caption, const QString& text,
     box.exec();
 }
 
-bool AskYesNo(QWidget* parent, const QString& caption, const QString& text) {
+bool AskYesNo(QWidget* parent, const QString& caption, const QString& text,
+              QMessageBox::StandardButton defaultButton) {
     QMessageBox box(QMessageBox::Question, caption, Displayed(text),
                     QMessageBox::Yes | QMessageBox::No, parent);
-    box.setDefaultButton(QMessageBox::No);
+    box.setDefaultButton(defaultButton);
     return box.exec() == QMessageBox::Yes;
 }
 

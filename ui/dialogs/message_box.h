@@ -12,7 +12,9 @@ inline const QString kRowBreak = QStringLiteral("\r\r");
 
 void ShowMessage(QWidget* parent, const QString& caption, const QString& text,
                  QMessageBox::Icon icon);
-// Yes and No, No the default; true when the player answered Yes.
-bool AskYesNo(QWidget* parent, const QString& caption, const QString& text);
+// Yes and No with the question icon; true when the player answered Yes. Enter answers with
+// `defaultButton`: Yes for an offer, No where the question warns of losing something.
+bool AskYesNo(QWidget* parent, const QString& caption, const QString& text,
+              QMessageBox::StandardButton defaultButton);
 
 }  // namespace vantrel::ui

@@ -115,7 +115,9 @@ void BoardGrid::keyPressEvent(QKeyEvent* event) {
             break;
     }
     const QString text = event->text();
-    if (text.size() == 1 && onKeyPress) {
+    // X11 gives Delete the character U+007F; like the arrows, it is a key without a character
+    // for entry, so it changes nothing and makes no sound.
+    if (text.size() == 1 && text.at(0) != QChar(0x7f) && onKeyPress) {
         onKeyPress(text.at(0));
         return;
     }

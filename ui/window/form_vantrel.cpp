@@ -21,7 +21,7 @@ namespace {
 
 QFrame* Bevel(QWidget* parent, const QRect& geometry, QFrame::Shape shape) {
     auto* frame = new QFrame(parent);
-    frame->setFrameStyle(shape | (shape == QFrame::HLine ? QFrame::Sunken : QFrame::Raised));
+    frame->setFrameStyle(shape | QFrame::Raised);
     frame->setGeometry(geometry);
     return frame;
 }

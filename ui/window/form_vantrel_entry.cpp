@@ -3,6 +3,7 @@
 // recorded result and the recount.
 #include <QPainter>
 
+#include "engine/levels.h"
 #include "engine/time_text.h"
 #include "ui/application.h"
 #include "ui/dialogs/message_box.h"
@@ -92,15 +93,22 @@ void TFormVantrel::Completion() {
     // Whole days are dropped, as the stored text drops them.
     const QString shown =
         QString::fromStdString(ClockText(std::chrono::milliseconds(game_.elapsedtime())));
-    // Recorded before the box opens: a crash while it is open must not lose the solve.
-    const bool saved = results_.Record(
-        {CurrentLevel(), game_.iNum, std::chrono::milliseconds(game_.elapsedtime())});
+    // Recorded before the box opens: a crash while it is open must not lose the solve. A board
+    // filled by hand, with no puzzle of the catalogue loaded, is congratulated but not recorded.
+    auto recorded = ResultRecorder::Outcome::Saved;
+    if (IsCataloguePuzzle(CurrentLevel().toStdString(), game_.iNum)) {
+        recorded = results_.Record(
+            {CurrentLevel(), game_.iNum, std::chrono::milliseconds(game_.elapsedtime())});
+    }
     ShowMessage(this, StrList[lang::kMsgVantrel],
                 StrList[lang::kMsgCongratulations] + kRowBreak + StrList[lang::kMsgSolvedIn] +
                     kRowBreak + shown,
                 QMessageBox::Information);
-    if (!saved) {
-        ShowMessage(this, StrList[lang::kMsgVantrel], NotSavedYetText(results_),
+    if (recorded == ResultRecorder::Outcome::Kept) {
+        ShowMessage(this, StrList[lang::kMsgVantrel], NotSavedYetText(results_, StrList),
+                    QMessageBox::Warning);
+    } else if (recorded == ResultRecorder::Outcome::Lost) {
+        ShowMessage(this, StrList[lang::kMsgVantrel], NotSavedText(results_, StrList),
                     QMessageBox::Warning);
     }
     lblSolved->setText(StrList[lang::kMsgSolved] + " (" + shown + ")");

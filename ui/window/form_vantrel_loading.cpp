@@ -65,7 +65,8 @@ void TFormVantrel::LMDSpinEditChange() {
 
 void TFormVantrel::ActionRestartExecute() {
     if (!AskYesNo(this, StrList[lang::kMsgQuestionCaption],
-                  StrList[lang::kMsgRestartPuzzle] + kRowBreak + StrList[lang::kMsgAreYouSure])) {
+                  StrList[lang::kMsgRestartPuzzle] + kRowBreak + StrList[lang::kMsgAreYouSure],
+                  QMessageBox::No)) {
         return;
     }
     game_.RestartBoard();

@@ -6,36 +6,49 @@
 
 namespace vantrel::ui {
 
-bool ResultRecorder::Write(const Result& result) {
+storage::WriteResult ResultRecorder::Write(const Result& result) {
     try {
         storage::GameDb& db = dtm_.FDConnectionLevels();
-        if (db.RecordSolution(result.level.toStdString(), result.number, result.elapsed) ==
-            storage::WriteResult::Committed) {
-            return true;
+        const storage::WriteResult written =
+            db.RecordSolution(result.level.toStdString(), result.number, result.elapsed);
+        if (written != storage::WriteResult::Committed) {
+            lastError_ = QString::fromStdString(db.LastError());
         }
-        lastError_ = QString::fromStdString(db.LastError());
+        return written;
     } catch (const std::exception& error) {
+        // No connection: the database itself is out of reach, not the result's fault.
         lastError_ = QString::fromUtf8(error.what());
+        return storage::WriteResult::RolledBack;
     }
-    return false;
 }
 
-bool ResultRecorder::Record(const Result& result) {
+ResultRecorder::Outcome ResultRecorder::Record(const Result& result) {
     RetryPending();
-    if (Write(result)) return true;
+    switch (Write(result)) {
+        case storage::WriteResult::Committed:
+            return Outcome::Saved;
+        case storage::WriteResult::Refused:
+            return Outcome::Lost;
+        case storage::WriteResult::RolledBack:
+            break;
+    }
     pending_.push_back(result);
-    return false;
+    return Outcome::Kept;
 }
 
 bool ResultRecorder::RetryPending() {
-    while (!pending_.empty() && Write(pending_.front())) pending_.erase(pending_.begin());
+    // Oldest first; one that may pass later stops the round, one refused for good is dropped.
+    while (!pending_.empty()) {
+        if (Write(pending_.front()) == storage::WriteResult::RolledBack) break;
+        pending_.erase(pending_.begin());
+    }
     return pending_.empty();
 }
 
 QStringList ResultRecorder::PendingDescriptions() const {
     QStringList lines;
     for (const Result& result : pending_) {
-        lines << QString("%1 %2 in %3")
+        lines << QString("%1 %2 (%3)")
                      .arg(result.level)
                      .arg(result.number)
                      .arg(QString::fromStdString(ClockText(result.elapsed)));
@@ -43,15 +56,20 @@ QStringList ResultRecorder::PendingDescriptions() const {
     return lines;
 }
 
-QString NotSavedYetText(const ResultRecorder& recorder) {
-    return "Your solution could not be saved yet: " + recorder.LastError() +
-           ".\r\rThe game keeps it and saves it with your next entry or when it closes.";
+QString NotSavedYetText(const ResultRecorder& recorder, const lang::StrList& strList) {
+    return strList[lang::kMsgNotSavedYet].arg(recorder.LastError()) + "\r\r" +
+           strList[lang::kMsgKeptForLater];
 }
 
-QString NotSavedAtExitText(const ResultRecorder& recorder, const QString& workFolder) {
-    return "These solutions could not be saved: " + recorder.PendingDescriptions().join(", ") +
-           " (" + recorder.LastError() + ").\r\rThe work folder '" + workFolder +
-           "' is kept with the rest of your progress.";
+QString NotSavedText(const ResultRecorder& recorder, const lang::StrList& strList) {
+    return strList[lang::kMsgNotSaved].arg(recorder.LastError());
+}
+
+QString NotSavedAtExitText(const ResultRecorder& recorder, const lang::StrList& strList,
+                           const QString& workFolder) {
+    return strList[lang::kMsgNotSavedAtExit].arg(recorder.PendingDescriptions().join(", "),
+                                                 recorder.LastError()) +
+           "\r\r" + strList[lang::kMsgWorkFolderKept].arg(workFolder);
 }
 
 }  // namespace vantrel::ui

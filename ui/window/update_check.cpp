@@ -58,11 +58,28 @@ UpdateCheck::UpdateCheck(QWidget& window, const lang::StrList& strList, update::
 
 bool UpdateCheck::AskUpdate() {
     return AskYesNo(&window_, strList_[lang::kMsgQuestionCaption],
-                    strList_[lang::kMsgNewVersion] + kRowBreak + strList_[lang::kMsgUpdateNow]);
+                    strList_[lang::kMsgNewVersion] + kRowBreak + strList_[lang::kMsgUpdateNow],
+                    QMessageBox::Yes);
+}
+
+// Why the check got no answer, in a few words of the active language.
+QString UpdateCheck::FailureText(update::HttpFetch::Failure failure) const {
+    using Failure = update::HttpFetch::Failure;
+    const lang::Msg cause = failure == Failure::NoAnswerInTime ? lang::kMsgNoAnswerInTime
+                            : failure == Failure::ServerError  ? lang::kMsgServerError
+                            : failure == Failure::BadAnswer    ? lang::kMsgUnreadableAnswer
+                                                               : lang::kMsgNoConnection;
+    return strList_[lang::kMsgNoUpdateAnswer].arg(strList_[cause]);
 }
 
 void UpdateCheck::ActionUpdateExecute() {
     if (!web_.NewVersionAvailable()) {
+        // "Up to date" only when the server said so; no answer is not good news.
+        if (web_.CheckFailure() != update::HttpFetch::Failure::None) {
+            ShowMessage(&window_, strList_[lang::kMsgInformationCaption],
+                        FailureText(web_.CheckFailure()), QMessageBox::Information);
+            return;
+        }
         ShowMessage(&window_, strList_[lang::kMsgInformationCaption],
                     strList_[lang::kMsgNoNewVersion] + kRowBreak + strList_[lang::kMsgUpToDate],
                     QMessageBox::Information);
@@ -86,7 +103,8 @@ void UpdateCheck::DoUpdate() {
         return;
     }
     if (AskYesNo(&window_, kUpdateCaption,
-                 "The new version is installed." + kRowBreak + "Restart Vantrel now?")) {
+                 "The new version is installed." + kRowBreak + "Restart Vantrel now?",
+                 QMessageBox::Yes)) {
         Restart();
     }
 }

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "lang/strlist.h"
+#include "update/http_fetch.h"
 
 class QWidget;
 
@@ -34,6 +35,7 @@ public:
 
 private:
     bool AskUpdate();
+    QString FailureText(update::HttpFetch::Failure failure) const;
     // Starts the new program and closes the window as a normal exit; says so when it cannot.
     void Restart();
 

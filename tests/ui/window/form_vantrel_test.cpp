@@ -142,6 +142,13 @@ TEST_F(FormVantrelTest, KeyEntryOnAnOpenCell) {
     EXPECT_EQ(Value(1, 0), 8);
     EXPECT_EQ(form->game().Usermovecount(), 1);
     EXPECT_EQ(form->lblFilled->text(), "Filled: 33");
+    // Delete carries U+007F on X11, but it is a key without a character for entry: no change,
+    // no sound, no move.
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7f)));
+    QApplication::sendEvent(grid(), &del);
+    EXPECT_EQ(Value(1, 0), 8);
+    EXPECT_EQ(beeps.count(), 2);
+    EXPECT_EQ(form->game().Usermovecount(), 1);
     Type(1, 0, '7');  // a filled cell takes no digit until cleared
     EXPECT_EQ(Value(1, 0), 8);
     Type(1, 0, ' ');

@@ -1,5 +1,7 @@
 // When a solve reaches the database: before the congratulation opens, and, when the disk is
-// full, again at the next entry, never reported as saved meanwhile.
+// full, again at the next entry, never reported as saved meanwhile; a stored time that cannot be
+// read gives way to the new one; a board with no puzzle of the catalogue is not recorded.
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -69,7 +71,23 @@ TEST_F(ResultRecordingTest, FullDiskKeepsTheSolveAndTheNextEntrySavesIt) {
         << answerer.seen[1].text.toStdString();
     EXPECT_FALSE(StoredAsSolved());
     EXPECT_TRUE(form->Results().HasPending());
-    EXPECT_EQ(form->Results().PendingDescriptions(), QStringList{"Easy 1 in 00h 00m 03s"});
+    EXPECT_EQ(form->Results().PendingDescriptions(), QStringList{"Easy 1 (00h 00m 03s)"});
+
+    // The player's messages come in the language active when they are shown.
+    for (int language = 1; language <= lang::kLanguageCount; ++language) {
+        form->ActLanguageExecute(language);
+        const QString yet = ui::NotSavedYetText(form->Results(), form->StrList);
+        EXPECT_TRUE(yet.startsWith(
+            lang::StrList::Text(language, lang::kMsgNotSavedYet).arg(form->Results().LastError())))
+            << yet.toStdString();
+        EXPECT_TRUE(yet.endsWith(lang::StrList::Text(language, lang::kMsgKeptForLater)));
+        const QString exit = ui::NotSavedAtExitText(form->Results(), form->StrList, "/x/&");
+        EXPECT_EQ(exit, lang::StrList::Text(language, lang::kMsgNotSavedAtExit)
+                                .arg("Easy 1 (00h 00m 03s)", form->Results().LastError()) +
+                            "\r\r" +
+                            lang::StrList::Text(language, lang::kMsgWorkFolderKept).arg("/x/&"));
+    }
+    form->ActLanguageExecute(lang::kEnglish);
 
     // Space again: the next key, even one a given refuses, writes it.
     form->AdvStringGrid()->SetCurrent(0, 0);
@@ -78,6 +96,41 @@ TEST_F(ResultRecordingTest, FullDiskKeepsTheSolveAndTheNextEntrySavesIt) {
     EXPECT_EQ(dtm->FDConnectionLevels().FindPuzzle("Easy", 1)->time, "00:00:03");
     EXPECT_FALSE(form->Results().HasPending());
     EXPECT_EQ(answerer.seen.size(), 2u);
+}
+
+TEST_F(ResultRecordingTest, AnUnreadableStoredTimeGivesWayToTheNewOne) {
+    for (const char* stored : {"7 min", ""}) {
+        SCOPED_TRACE(stored);
+        {
+            SQLite::Database raw(folder.filePath("levels.db").toStdString(),
+                                 SQLite::OPEN_READWRITE);
+            SQLite::Statement set(raw,
+                                  "UPDATE Level SET Solved = 1, Time = ? "
+                                  "WHERE Puzzle = 'Easy' AND Number = 1");
+            set.bind(1, stored);
+            set.exec();
+        }
+        Load("Easy", 1);
+        BoxAnswerer answerer(QMessageBox::Ok);
+        time.Advance(4000);
+        TypeSolution();
+        ASSERT_EQ(answerer.seen.size(), 1u) << "the congratulation only";
+        EXPECT_EQ(dtm->FDConnectionLevels().FindPuzzle("Easy", 1)->time, "00:00:04");
+        EXPECT_FALSE(form->Results().HasPending());
+    }
+}
+
+TEST_F(ResultRecordingTest, ABoardWithNoPuzzleOfTheCatalogueIsNotRecorded) {
+    Load("", 1);  // no level name: nothing is loaded, Easy 1 stays on the board
+    ASSERT_TRUE(form->CurrentLevel().isEmpty());
+    BoxAnswerer answerer(QMessageBox::Ok);
+    TypeSolution();
+    ASSERT_EQ(answerer.seen.size(), 1u) << "congratulated, and no warning";
+    EXPECT_TRUE(answerer.seen[0].text.startsWith("Congratulations!"));
+    EXPECT_EQ(dtm->FDConnectionLevels().CountSolved(), 0);
+    EXPECT_FALSE(form->Results().HasPending());
+    SQLite::Database raw(folder.filePath("levels.db").toStdString());
+    EXPECT_EQ(raw.execAndGet("SELECT count(*) FROM Level").getInt(), 8000);
 }
 
 }  // namespace

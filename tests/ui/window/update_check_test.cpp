@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
+#include <QTcpServer>
 #include <QWizard>
 
 #include "update_server.h"
@@ -83,10 +84,85 @@ TEST_F(UpdateCheckTest, ManualCheckShowsTheNoticeOrTheQuestionInTheActiveLanguag
         EXPECT_EQ(no.seen[0].caption, c.caption);
         EXPECT_EQ(no.seen[0].text, c.text);
         EXPECT_EQ(no.seen[0].icon, c.icon);
+        // An offer is taken with Enter: Yes is the question's default button.
+        if (c.icon == QMessageBox::Question) EXPECT_EQ(no.seen[0].defaultButton, QMessageBox::Yes);
         // No, or the notice, changes nothing: no download, no file replaced.
         EXPECT_EQ(PackageRequests(), 0);
         EXPECT_EQ(Logo(), "old logo");
         EXPECT_TRUE(form.isVisible());
+    }
+}
+
+// "Up to date" only when the server answered; a check that got no answer says why, in the active
+// language, and the start-up check says nothing either way.
+TEST_F(UpdateCheckTest, ManualCheckWithoutAnAnswerSaysWhy) {
+    QTcpServer closed;  // a port nobody listens on once it is closed again
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const QString closedHost = QString("127.0.0.1:%1").arg(closed.serverPort());
+    closed.close();
+    struct Case {
+        const char* how;
+        QByteArray mode;
+        QByteArray controlFile;  // replaces the published one when set
+        QString host;            // replaces the server's when set
+        int language;
+        QString text;
+    };
+    const std::vector<Case> cases = {
+        {"stopped server",
+         "serve",
+         {},
+         closedHost,
+         lang::kEnglish,
+         "No answer came from the update server: no connection."},
+        {"stopped server, German",
+         "serve",
+         {},
+         closedHost,
+         lang::kGerman,
+         "Vom Update-Server kam keine Antwort: keine Verbindung."},
+        {"HTTP 500",
+         "status 500",
+         {},
+         {},
+         lang::kEnglish,
+         "No answer came from the update server: the server reported an error."},
+        {"stalled",
+         "stall",
+         {},
+         {},
+         lang::kEnglish,
+         "No answer came from the update server: no answer in time."},
+        {"damaged control file",
+         "serve",
+         "[Update]\r\nVersion=9.9.9.9\r\n",
+         {},
+         4 /* French */,
+         "Le serveur de mise \u00e0 jour n'a pas r\u00e9pondu : sa r\u00e9ponse \u00e9tait "
+         "illisible ou mal sign\u00e9e."},
+        {"answered, nothing newer", "serve", {}, {}, lang::kEnglish, kNotice[1]},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        server.Publish("1.0.0.437", {{"mylogo.png", "new logo"}});
+        if (!c.controlFile.isEmpty()) server.Write("wuVantrel/Vantrel.INF", c.controlFile);
+        server.SetMode(c.mode);
+        update::Settings settings = server.SettingsFor(program.path(), 300);
+        if (!c.host.isEmpty()) settings.host = c.host;
+        update::TWebUpdate web(settings);
+        BoxAnswerer ok(QMessageBox::Ok);
+        ui::TFormVantrel form(*dtm, time, &web);
+        form.UpdateCheckAtStart();
+        form.show();
+        dtm->siLangDispatcher.setActive(c.language);
+        EXPECT_TRUE(ok.seen.empty()) << "the start says nothing";
+        form.ActionUpdateExecute();
+        ASSERT_EQ(ok.seen.size(), 1u);
+        EXPECT_EQ(ok.seen[0].caption,
+                  lang::StrList::Text(c.language, lang::kMsgInformationCaption));
+        EXPECT_EQ(ok.seen[0].text, c.text);
+        EXPECT_EQ(ok.seen[0].icon, QMessageBox::Information);
+        EXPECT_EQ(PackageRequests(), 0);
     }
 }
 
