@@ -27,11 +27,19 @@ class GameClock {
 public:
     explicit GameClock(TimeSource& source) : source_(&source) {}
 
-    void StartClock();
-    // Records the time since StartClock; one wrap of the tick count in between is absorbed.
+    // Starts from zero, or from `already` played: a kept game goes on where it was left.
+    void StartClock(std::chrono::milliseconds already = {});
+    // Records the time since StartClock, pauses left out; one wrap of the tick count in between
+    // is absorbed.
     void StopClock();
+    // Time paused counts neither on the display nor in the recorded time.
+    void Pause();
+    void Resume();
 
     bool running() const { return running_; }
+    bool paused() const { return paused_; }
+    // The time played so far, pauses left out: what a kept game stores.
+    std::chrono::milliseconds Played() const;
     std::uint32_t initialtime() const { return initialtime_; }
     std::uint32_t elapsedtime() const { return elapsedtime_; }
     // The elapsed time of the stopped game as a fraction of a day.
@@ -40,8 +48,17 @@ public:
     std::chrono::milliseconds DisplayElapsed() const;
 
 private:
+    // The tick count and stopwatch reading of now, or of the pause's start while paused.
+    std::uint32_t TickNow() const;
+    std::chrono::milliseconds WatchNow() const;
+
     TimeSource* source_;
     bool running_ = false;
+    bool paused_ = false;
+    std::uint32_t pausedTicks_ = 0;  // summed over finished pauses
+    std::uint32_t pauseTick_ = 0;    // when the present pause began
+    std::chrono::milliseconds pausedWatch_{0};
+    std::chrono::milliseconds pauseWatch_{0};
     std::uint32_t initialtime_ = 0;
     std::uint32_t elapsedtime_ = 0;
     double dt_ = 0.0;

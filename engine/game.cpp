@@ -43,7 +43,72 @@ void Game::Load(const TBoard& puzzle) {
     NewGame();
 }
 
+bool Game::Continue(const TBoard& puzzle, const TBoard& left, std::chrono::milliseconds played) {
+    Load(puzzle);
+    int entered = 0;
+    for (int x = 1; x <= kBoardSize; ++x) {
+        for (int y = 1; y <= kBoardSize; ++y) {
+            const int given = puzzle[x][y].Value;
+            const int value = left[x][y].Value;
+            if (value < 0 || value > 9 || (given >= 1 && value != given)) return false;
+            if (given == 0 && value != 0) ++entered;
+        }
+    }
+    if (played.count() < 0) return false;
+    for (int x = 1; x <= kBoardSize; ++x) {
+        for (int y = 1; y <= kBoardSize; ++y) board_[x][y].Value = left[x][y].Value;
+    }
+    AnalyseBoard(true);
+    solved_ = false;
+    // A game is kept only after an accepted entry, so Restart stays enabled.
+    usermovecount_ = entered > 0 ? entered : 1;
+    StartClock(played);
+    return true;
+}
+
+void Game::Apply(int c, int r, int v) {
+    board_[c][r].Value = v;
+    ++usermovecount_;
+    AnalyseBoard(false);
+    // Before the first new game every entry becomes a given at once.
+    if (mode_ == TMode::CreateCase) origboard_[c][r].Value = v;
+    if (solved_) {
+        StopClock();
+        ForgetHistory();
+    }
+}
+
+void Game::ForgetHistory() {
+    history_.clear();
+    done_ = 0;
+}
+
+std::optional<Move> Game::Undo() {
+    if (!CanUndo()) return std::nullopt;
+    const Move move = history_[--done_];
+    Apply(move.c, move.r, move.before);
+    return move;
+}
+
+std::optional<Move> Game::Redo() {
+    if (!CanRedo()) return std::nullopt;
+    const Move move = history_[done_++];
+    Apply(move.c, move.r, move.after);
+    return move;
+}
+
+void Game::Pause() {
+    paused_ = true;
+    clock_.Pause();
+}
+
+void Game::Resume() {
+    paused_ = false;
+    clock_.Resume();
+}
+
 EntryOutcome Game::Enter(int c, int r, char32_t key) {
+    if (paused_) return {Entry::Paused};
     if (IsGiven(c, r)) return {Entry::Given};
     const int v = DecodeKey(key);
     if (v < 0) return {Entry::Refused};
@@ -57,13 +122,12 @@ EntryOutcome Game::Enter(int c, int r, char32_t key) {
         outcome.deadEndWarned = true;
         if (observer_ != nullptr) observer_->DeadEndAhead();
     }
-    board_[c][r].Value = v;
-    ++usermovecount_;
-    AnalyseBoard(false);
-    // Before the first new game every entry becomes a given at once.
-    if (mode_ == TMode::CreateCase) origboard_[c][r].Value = v;
+    const Move move{c, r, board_[c][r].Value, v};
+    history_.resize(done_);  // a new move ends what could be done again
+    history_.push_back(move);
+    ++done_;
+    Apply(c, r, v);
     if (solved_) {
-        StopClock();
         outcome.entry = Entry::Solved;
     } else {
         outcome.entry = v == 0 ? Entry::Cleared : Entry::Stored;
@@ -76,11 +140,13 @@ void Game::NewGame() {
     solved_ = false;
     mode_ = TMode::Play;
     usermovecount_ = 0;
+    paused_ = false;
+    ForgetHistory();
     StartClock();
 }
 
-void Game::StartClock() {
-    clock_.StartClock();
+void Game::StartClock(std::chrono::milliseconds already) {
+    clock_.StartClock(already);
     if (observer_ != nullptr) {
         observer_->ClockStarted();
     }

@@ -1,7 +1,12 @@
 // The state of the game in progress: the board in play, the puzzle as loaded, the mode, the move
-// count and the clock. Values change only through Load, Enter and RestartBoard, so every change is
-// followed by its analysis. The window owns one Game and follows it through a GameObserver.
+// count, the history of moves and the clock. Values change only through Load, Continue, Enter,
+// Undo, Redo and RestartBoard, so every change is followed by its analysis. The window owns one
+// Game and follows it through a GameObserver.
 #pragma once
+
+#include <chrono>
+#include <optional>
+#include <vector>
 
 #include "analysis.h"
 #include "board.h"
@@ -29,12 +34,22 @@ enum class Entry {
     Cleared,       // the cell was set to empty
     Stored,        // the digit was stored
     Solved,        // the digit filled the 81st cell: the clock has stopped
+    Paused,        // the game is paused: nothing changes, silently
 };
 
 struct EntryOutcome {
     Entry entry = Entry::Refused;
     bool deadEndWarned = false;  // the observer heard DeadEndAhead before the move was stored
     bool operator==(const EntryOutcome&) const = default;
+};
+
+// One accepted change of a cell's value, as the history keeps it.
+struct Move {
+    int c = 0;
+    int r = 0;
+    int before = 0;
+    int after = 0;
+    bool operator==(const Move&) const = default;
 };
 
 // True for the outcomes that changed the board.
@@ -50,18 +65,35 @@ public:
 
     // The puzzle's values become the board in play and the givens; a new game starts on them.
     void Load(const TBoard& puzzle);
+    // Loads the puzzle with the values of a game left earlier, the clock going on from `played`.
+    // A board that does not fit the puzzle (a given changed or gone, a value outside 0..9) is
+    // dropped: the puzzle loads fresh and the result is false.
+    bool Continue(const TBoard& puzzle, const TBoard& left, std::chrono::milliseconds played);
     // One character typed on cell (c, r), both 1..9: a blank or '0' clears, '1'..'9' stores a
     // candidate. A stored move is analysed; the one that fills the board stops the clock.
     EntryOutcome Enter(int c, int r, char32_t key);
     // Puts back the puzzle as loaded (values only) and starts a new game on it.
     void RestartBoard();
 
+    // Takes back the last accepted change, or does the last one taken back again, like an entry
+    // without its warning: analysed, counted, and a full board solves. Nothing while paused or
+    // when there is nothing to take back; loading, restarting and solving forget the history.
+    std::optional<Move> Undo();
+    std::optional<Move> Redo();
+    bool CanUndo() const { return !paused() && done_ > 0; }
+    bool CanRedo() const { return !paused() && done_ < history_.size(); }
+
+    // A paused game takes no entry and its clock stands still; loading or restarting resumes.
+    void Pause();
+    void Resume();
+    bool paused() const { return paused_; }
+
     // The one-move look-ahead on the board; the observer hears the final, restoring analysis.
     bool MoveIsSafe(int c, int r, int v);
     // A fresh game on the current board: analysed, not solved (even when full), mode Play,
     // no moves, clock started.
     void NewGame();
-    void StartClock();
+    void StartClock(std::chrono::milliseconds already = {});
     void StopClock();
 
     const TBoard& board() const { return board_; }
@@ -83,6 +115,9 @@ public:
 private:
     void AnalyseBoard(bool repaint);
     void Report(const BoardAnalysis& analysis, bool repaint);
+    // Stores v, counts the move and analyses; a full board stops the clock and ends the history.
+    void Apply(int c, int r, int v);
+    void ForgetHistory();
 
     TBoard board_{};
     TBoard origboard_{};  // a cell above 0 is a given
@@ -90,6 +125,9 @@ private:
     bool solved_ = false;
     int usermovecount_ = 0;
     int filledCount_ = 0;
+    bool paused_ = false;
+    std::vector<Move> history_;
+    std::size_t done_ = 0;  // moves of history_ in effect; the rest can be done again
     GameClock clock_;
     GameObserver* observer_ = nullptr;
 };

@@ -40,4 +40,26 @@ void ParsePuzzleText(std::string_view text, TBoard& board) {
     }
 }
 
+std::string ValuesText(const TBoard& board) {
+    std::string text;
+    text.reserve(kCellCount);
+    for (int y = 1; y <= kBoardSize; ++y) {
+        for (int x = 1; x <= kBoardSize; ++x) text += static_cast<char>('0' + board[x][y].Value);
+    }
+    return text;
+}
+
+std::optional<TBoard> ParseValuesText(std::string_view text) {
+    if (text.size() != static_cast<std::size_t>(kCellCount)) return std::nullopt;
+    TBoard board{};
+    for (int y = 1; y <= kBoardSize; ++y) {
+        for (int x = 1; x <= kBoardSize; ++x) {
+            const char ch = text[static_cast<std::size_t>((y - 1) * kBoardSize + (x - 1))];
+            if (ch < '0' || ch > '9') return std::nullopt;
+            board[x][y].Value = ch - '0';
+        }
+    }
+    return board;
+}
+
 }  // namespace vantrel

@@ -1,6 +1,8 @@
 // Puzzle text: nine lines of nine digits separated by ';', '0' an empty cell.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "board.h"
@@ -15,5 +17,10 @@ inline constexpr std::size_t kPuzzleTextSize = 171;
 // '1'..'9', a short or missing line, or an empty text leaves the cell empty; characters after
 // the ninth and lines after the ninth are ignored.
 void ParsePuzzleText(std::string_view text, TBoard& board);
+
+// The 81 values of a board in play as kept between sessions: row 1 first, '0' an empty cell.
+std::string ValuesText(const TBoard& board);
+// The values of such a text; nothing unless it is exactly 81 characters of '0'..'9'.
+std::optional<TBoard> ParseValuesText(std::string_view text);
 
 }  // namespace vantrel

@@ -52,6 +52,24 @@ std::string CountSolvedSql(const SQLite::Database& db) {
                                          : "SELECT count(*) FROM Level WHERE Solved = 1";
 }
 
+// Games left unsolved, one per puzzle: the board in play (81 values, row 1 first), the pencil
+// marks (729 characters, '1' for a black mark) and the time played in milliseconds. A database
+// from before this table gets it when first opened.
+constexpr const char* kGamesSchema = R"sql(
+CREATE TABLE IF NOT EXISTS Games (
+  Puzzle CHAR(25) NOT NULL,
+  Number INTEGER NOT NULL,
+  Board CHAR(81) NOT NULL,
+  Marks TEXT NOT NULL,
+  Played INTEGER NOT NULL,
+  PRIMARY KEY (Puzzle, Number)
+))sql";
+
+bool AddGamesTable(SQLite::Database& db) {
+    if (!db.tableExists("Games")) db.exec(kGamesSchema);
+    return true;
+}
+
 }  // namespace
 
 struct GameDb::Impl {
@@ -73,7 +91,13 @@ struct GameDb::Impl {
                      "Level = ?6, Help = ?7 WHERE PK = ?1"),
           insertSets(db,
                      "INSERT INTO Sets (\"Left\", Top, \"Index\", Lang, Level, Help) "
-                     "VALUES (?2, ?3, ?4, ?5, ?6, ?7)") {}
+                     "VALUES (?2, ?3, ?4, ?5, ?6, ?7)"),
+          gamesTable(AddGamesTable(db)),
+          findGame(db, "SELECT Board, Marks, Played FROM Games WHERE Puzzle = ?1 AND Number = ?2"),
+          keepGame(db,
+                   "INSERT OR REPLACE INTO Games (Puzzle, Number, Board, Marks, Played) "
+                   "VALUES (?1, ?2, ?3, ?4, ?5)"),
+          forgetGame(db, "DELETE FROM Games WHERE Puzzle = ?1 AND Number = ?2") {}
 
     SQLite::Database db;
     bool checked;  // before any statement is prepared on a damaged file
@@ -84,6 +108,12 @@ struct GameDb::Impl {
     SQLite::Statement readSets;
     SQLite::Statement updateSets;
     SQLite::Statement insertSets;
+    // Added only once Level and Sets have proved the file a game database: a file that is none
+    // is never written to.
+    bool gamesTable;
+    SQLite::Statement findGame;
+    SQLite::Statement keepGame;
+    SQLite::Statement forgetGame;
 };
 
 GameDb::GameDb(const std::filesystem::path& file) {
@@ -227,6 +257,54 @@ WriteResult GameDb::StoreSettings(const Settings& settings) {
         write->bind(6, settings.level);
         write->bind(7, settings.help);
         write->exec();
+        transaction.commit();
+        return WriteResult::Committed;
+    } catch (const std::exception& error) {
+        return RolledBack(error);
+    }
+}
+
+std::optional<KeptGame> GameDb::FindKeptGame(std::string_view level, int number) {
+    Use find(Open().findGame);
+    find->bind(1, std::string(level));
+    find->bind(2, number);
+    if (!find->executeStep()) return std::nullopt;
+    KeptGame game;
+    game.board = find->getColumn(0).getString();
+    game.marks = find->getColumn(1).getString();
+    game.played = std::chrono::milliseconds(find->getColumn(2).getInt64());
+    return game;
+}
+
+WriteResult GameDb::KeepGame(std::string_view level, int number, const KeptGame& game) {
+    try {
+        Impl& impl = Open();
+        if (!IsCataloguePuzzle(level, number)) {
+            return RolledBack(std::invalid_argument("no puzzle of the catalogue has that name"));
+        }
+        SQLite::Transaction transaction(impl.db);
+        Use keep(impl.keepGame);
+        keep->bind(1, std::string(level));
+        keep->bind(2, number);
+        keep->bind(3, game.board);
+        keep->bind(4, game.marks);
+        keep->bind(5, static_cast<std::int64_t>(game.played.count()));
+        keep->exec();
+        transaction.commit();
+        return WriteResult::Committed;
+    } catch (const std::exception& error) {
+        return RolledBack(error);
+    }
+}
+
+WriteResult GameDb::ForgetGame(std::string_view level, int number) {
+    try {
+        Impl& impl = Open();
+        SQLite::Transaction transaction(impl.db);
+        Use forget(impl.forgetGame);
+        forget->bind(1, std::string(level));
+        forget->bind(2, number);
+        forget->exec();
         transaction.commit();
         return WriteResult::Committed;
     } catch (const std::exception& error) {

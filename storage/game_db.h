@@ -1,5 +1,6 @@
 // The game database: table Level (solved state and best time of each puzzle, found by level
-// name and number) and table Sets (the window settings, first row in PK order).
+// name and number), table Sets (the window settings, first row in PK order) and table Games (the
+// games left unsolved, found like Level).
 #pragma once
 
 #include <chrono>
@@ -35,6 +36,15 @@ struct Settings {
     std::string help;
 };
 
+// A game left unsolved: the board in play as 81 values (row 1 first), the pencil marks as 729
+// characters ('1' a black mark, cell by cell in the same order, digits 1..9), the time played.
+// The texts are as stored; the reader checks them against the puzzle.
+struct KeptGame {
+    std::string board;
+    std::string marks;
+    std::chrono::milliseconds played{0};
+};
+
 // A write either committed or was rolled back, leaving every row as it was. RolledBack may pass
 // when tried again (a full disk, an I/O error, a busy or read-only file); Refused never will
 // (a text too long for its column, data the table refuses).
@@ -60,6 +70,13 @@ public:
     // time.
     WriteResult RecordSolution(std::string_view level, int number,
                                std::chrono::milliseconds elapsed);
+
+    // The game left on this puzzle, if any. Throws std::runtime_error like the other reads.
+    std::optional<KeptGame> FindKeptGame(std::string_view level, int number);
+    // One transaction each: the game replaces any kept before for the puzzle; forgetting one
+    // that is not there commits too. Only puzzles of the catalogue are kept.
+    WriteResult KeepGame(std::string_view level, int number, const KeptGame& game);
+    WriteResult ForgetGame(std::string_view level, int number);
 
     // The first Sets row in PK order; nullopt when the table is empty.
     std::optional<Settings> ReadSettings();

@@ -1,5 +1,6 @@
-// dbcheck LEVELS_DLL: deciphers a protected game database and prints its settings row and the
-// number of solved puzzles, one "name value" per line.
+// dbcheck LEVELS_DLL: deciphers a protected game database and prints its settings row, the
+// number of solved puzzles and the board of the game kept for the settings' puzzle, if any, one
+// "name value" per line.
 #include <cstdio>
 #include <filesystem>
 
@@ -24,6 +25,10 @@ int main(int argc, char** argv) {
                         settings->help.c_str());
         }
         std::printf("solved %d\n", db.CountSolved());
+        if (settings) {
+            const auto kept = db.FindKeptGame(settings->level, settings->index);
+            if (kept) std::printf("kept %s\n", kept->board.c_str());
+        }
         db.Close();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "dbcheck: %s\n", error.what());

@@ -212,5 +212,149 @@ TEST_F(GameTest, BeforeTheFirstGameEveryEntryBecomesAGiven) {
     EXPECT_EQ(game.board()[3][4].Value, 5);
 }
 
+// The history as a table: moves on (2, 1) of Easy 1, then undos and redos, give the cell's value
+// and what can still be taken back or done again.
+TEST_F(GameTest, HistoryTable) {
+    struct Case {
+        const char* why;
+        std::u32string steps;  // a key is an entry; '<' undoes, '>' redoes
+        int value;
+        bool canUndo, canRedo;
+        int moves;  // Usermovecount: every step that changed a value counts
+    };
+    const Case cases[] = {
+        {"nothing to take back", U"<", 0, false, false, 0},
+        {"a digit taken back", U"8<", 0, false, true, 2},
+        {"and done again", U"8<>", 8, true, false, 3},
+        {"a clear taken back", U"8 <", 8, true, true, 3},
+        {"two back, one again", U"8 7<<>", 0, true, true, 6},
+        {"a new move ends the redos", U"8<7", 7, true, false, 3},
+        {"refused keys are not moves", U"86a<", 0, false, true, 2},
+        {"redo at the end does nothing", U"8>", 8, true, false, 1},
+    };
+    for (const Case& c : cases) {
+        Game game(time);
+        game.Load(testing::Easy0001());
+        for (const char32_t step : c.steps) {
+            if (step == U'<') {
+                game.Undo();
+            } else if (step == U'>') {
+                game.Redo();
+            } else {
+                game.Enter(2, 1, step);
+            }
+        }
+        EXPECT_EQ(game.board()[2][1].Value, c.value) << c.why;
+        EXPECT_EQ(game.CanUndo(), c.canUndo) << c.why;
+        EXPECT_EQ(game.CanRedo(), c.canRedo) << c.why;
+        EXPECT_EQ(game.Usermovecount(), c.moves) << c.why;
+    }
+}
+
+TEST_F(GameTest, UndoIsAnalysedAndNeverWarns) {
+    game.Load(testing::BoardFromRows(kDeadEndAhead));
+    ASSERT_EQ(game.Enter(9, 1, U'8'), (EntryOutcome{Entry::Stored, true}));
+    recorder.analyses.clear();
+    ASSERT_EQ(game.Undo(), (Move{9, 1, 0, 8}));
+    EXPECT_EQ(game.board()[9][1].Value, 0);
+    ASSERT_FALSE(recorder.analyses.empty());
+    EXPECT_EQ(recorder.analyses.back().first.filledCount, 8);  // the givens alone
+    EXPECT_EQ(game.Redo(), (Move{9, 1, 0, 8}));
+    EXPECT_EQ(recorder.boardsAtDeadEnd.size(), 1u) << "only the entry itself warned";
+}
+
+TEST_F(GameTest, ARedoThatFillsTheBoardSolvesAndEndsTheHistory) {
+    std::string rows = testing::kSolvedRows;
+    rows[0] = '0';
+    game.Load(testing::BoardFromRows(rows));
+    ASSERT_EQ(game.Enter(1, 1, U'5').entry, Entry::Solved);
+    EXPECT_FALSE(game.CanUndo()) << "after a solve nothing is taken back";
+    game.Load(testing::BoardFromRows(rows));
+    ASSERT_EQ(game.Enter(1, 1, U'5').entry, Entry::Solved);
+    ASSERT_EQ(game.Enter(1, 1, U' ').entry, Entry::Cleared);  // open again
+    time.Advance(7000);
+    ASSERT_TRUE(game.Undo());  // fills the 81st cell again
+    EXPECT_TRUE(game.solved());
+    EXPECT_FALSE(game.clock().running());
+    EXPECT_FALSE(game.CanUndo());
+    EXPECT_FALSE(game.CanRedo());
+}
+
+TEST_F(GameTest, LoadAndRestartForgetTheHistory) {
+    game.Load(testing::Easy0001());
+    game.Enter(2, 1, U'8');
+    game.RestartBoard();
+    EXPECT_FALSE(game.CanUndo());
+    game.Enter(2, 1, U'8');
+    game.Undo();
+    game.Load(testing::Easy0001());
+    EXPECT_FALSE(game.CanRedo());
+}
+
+TEST_F(GameTest, APausedGameTakesNoEntryAndItsClockStandsStill) {
+    game.Load(testing::Easy0001());
+    time.Advance(10'000);
+    game.Pause();
+    time.Advance(60'000);
+    EXPECT_EQ(game.Enter(2, 1, U'8').entry, Entry::Paused);
+    EXPECT_EQ(game.board()[2][1].Value, 0);
+    EXPECT_EQ(game.clock().Played(), std::chrono::milliseconds(10'000));
+    EXPECT_EQ(ClockText(game.clock().DisplayElapsed()), "00h 00m 10s");
+    game.Resume();
+    time.Advance(5'000);
+    std::string rows = testing::kSolvedRows;
+    rows[0] = '0';
+    game.Load(testing::BoardFromRows(rows));
+    EXPECT_FALSE(game.paused());
+    time.Advance(2'000);
+    game.Pause();
+    time.Advance(3'600'000);
+    game.Resume();
+    time.Advance(1'000);
+    ASSERT_EQ(game.Enter(1, 1, U'5').entry, Entry::Solved);
+    EXPECT_EQ(game.elapsedtime(), 3'000u) << "the hour paused is not played time";
+}
+
+TEST_F(GameTest, AKeptGameGoesOnWhereItWasLeft) {
+    TBoard left = testing::Easy0001();
+    left[2][1].Value = 8;
+    left[9][9].Value = 3;  // any digit: the board is the player's
+    time.Advance(1'000);
+    ASSERT_TRUE(game.Continue(testing::Easy0001(), left, std::chrono::minutes(62)));
+    EXPECT_EQ(game.board()[2][1].Value, 8);
+    EXPECT_FALSE(game.IsGiven(2, 1));
+    EXPECT_EQ(game.Usermovecount(), 2);
+    EXPECT_EQ(game.filledCount(), 34);
+    EXPECT_EQ(ClockText(game.clock().DisplayElapsed()), "01h 02m 00s");
+    time.Advance(5'000);
+    EXPECT_EQ(game.clock().Played(), std::chrono::milliseconds(62 * 60'000 + 5'000));
+}
+
+TEST_F(GameTest, AKeptGameThatDoesNotFitLoadsThePuzzleFresh) {
+    const auto with = [](int x, int y, int v) {
+        TBoard board = testing::Easy0001();
+        board[x][y].Value = v;
+        return board;
+    };
+    const struct {
+        const char* why;
+        TBoard left;
+    } cases[] = {
+        {"a given changed", with(1, 1, 5)},
+        {"a given gone", with(1, 1, 0)},
+        {"a value out of range", with(2, 1, 12)},
+        {"a negative value", with(2, 1, -1)},
+    };
+    for (const auto& c : cases) {
+        Game game(time);
+        EXPECT_FALSE(game.Continue(testing::Easy0001(), c.left, std::chrono::seconds(9))) << c.why;
+        TBoard fresh = testing::Easy0001();
+        AnalyseBoard(fresh);
+        EXPECT_EQ(game.board(), fresh) << c.why;
+        EXPECT_EQ(game.Usermovecount(), 0) << c.why;
+        EXPECT_EQ(ClockText(game.clock().DisplayElapsed()), "00h 00m 00s") << c.why;
+    }
+}
+
 }  // namespace
 }  // namespace vantrel

@@ -101,5 +101,19 @@ TEST(ParsePuzzleText, RandomTextsNeverLeaveTheDigitRange) {
     }
 }
 
+TEST(ValuesText, KeepsABoardInPlayRowByRowAndRefusesAnythingElse) {
+    TBoard board = testing::Easy0001();
+    board[2][1].Value = 8;
+    const std::string text = ValuesText(board);
+    EXPECT_EQ(text.substr(0, 18), "680950401054000823");
+    const std::optional<TBoard> back = ParseValuesText(text);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(*back, board);
+    for (const std::string& bad : {std::string(), text.substr(1), text + "0",
+                                   std::string(80, '0') + "x", std::string(80, '0') + " "}) {
+        EXPECT_FALSE(ParseValuesText(bad).has_value()) << bad;
+    }
+}
+
 }  // namespace
 }  // namespace vantrel

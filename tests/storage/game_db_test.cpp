@@ -340,4 +340,53 @@ TEST_F(GameDbTest, LookUpsUseTheShippedIndexes) {
               std::string::npos);
 }
 
+TEST_F(GameDbTest, AnOlderDatabaseGainsTheGamesTableAndKeepsEveryRow) {
+    Exec("UPDATE Level SET Solved = 1, Time = '00:03:00' WHERE Puzzle = 'Difficult' OR PK = 7");
+    Exec("UPDATE Sets SET \"Left\" = 321");
+    const auto dump = [this] {
+        SQLite::Database db = Raw();
+        SQLite::Statement rows(db,
+                               "SELECT group_concat(PK || Puzzle || Number || Solved || "
+                               "ifnull(Time, '-'), ';') FROM Level");
+        rows.executeStep();
+        return rows.getColumn(0).getString() + "|" +
+               db.execAndGet("SELECT group_concat(\"Left\") FROM Sets").getString();
+    };
+    const std::string before = dump();
+    ASSERT_FALSE(Raw().tableExists("Games"));
+    {
+        GameDb db(file_);
+        EXPECT_FALSE(db.FindKeptGame("Easy", 1).has_value());
+    }
+    EXPECT_TRUE(Raw().tableExists("Games"));
+    EXPECT_EQ(dump(), before);
+    GameDb again(file_);  // and a second opening finds it there
+    EXPECT_FALSE(again.FindKeptGame("Easy", 1).has_value());
+}
+
+TEST_F(GameDbTest, KeptGamesAreFiledByPuzzleAndReplacedAndForgotten) {
+    GameDb db(file_);
+    const std::string board(81, '5');
+    const std::string marks(729, '1');
+    EXPECT_EQ(db.KeepGame("Extreme", 7, {board, marks, milliseconds(3'723'000)}),
+              WriteResult::Committed);
+    EXPECT_EQ(db.KeepGame("Extreme", 7, {board, std::string(729, '0'), milliseconds(9)}),
+              WriteResult::Committed);
+    EXPECT_EQ(db.KeepGame("Easy", 7, {std::string(81, '1'), marks, milliseconds(1)}),
+              WriteResult::Committed);
+    const auto extreme = db.FindKeptGame("Extreme", 7);
+    ASSERT_TRUE(extreme.has_value());
+    EXPECT_EQ(extreme->board, board);
+    EXPECT_EQ(extreme->marks, std::string(729, '0'));
+    EXPECT_EQ(extreme->played, milliseconds(9));
+    EXPECT_FALSE(db.FindKeptGame("extreme", 7).has_value());
+    EXPECT_FALSE(db.FindKeptGame("Extreme", 8).has_value());
+    EXPECT_EQ(db.KeepGame("", 7, {board, marks, milliseconds(1)}), WriteResult::Refused);
+    EXPECT_EQ(db.ForgetGame("Extreme", 7), WriteResult::Committed);
+    EXPECT_FALSE(db.FindKeptGame("Extreme", 7).has_value());
+    EXPECT_TRUE(db.FindKeptGame("Easy", 7).has_value());
+    EXPECT_EQ(db.ForgetGame("Extreme", 7), WriteResult::Committed) << "nothing to forget";
+    EXPECT_EQ(db.CountSolved(), 0);
+}
+
 }  // namespace

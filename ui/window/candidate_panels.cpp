@@ -176,6 +176,7 @@ void CandidatePanels::tb00_1Click(QToolButton* Sender) {
     const int image = Sender->objectName().section('_', 1, 1).toInt() - 1;
     if (image < 0 || image > 8) return;
     Sender->setIcon(IsMarked(Sender) ? ilGrey[image] : ilBlack[image]);
+    emit marksChanged();
 }
 
 bool CandidatePanels::IsMarked(const QToolButton* button) const {
@@ -211,6 +212,31 @@ void CandidatePanels::ClearMarks() {
     for (const auto& panel : marks_) {
         for (int n = 0; n < 9; ++n) {
             if (panel[n] != nullptr) panel[n]->setIcon(ilGrey[n]);
+        }
+    }
+}
+
+std::string CandidatePanels::MarksText() const {
+    std::string text(81 * 9, '0');
+    for (int c = 0; c < 9; ++c) {
+        for (int r = 0; r < 9; ++r) {
+            const auto& panel = marks_[Index(c, r)];
+            for (int n = 0; n < 9; ++n) {
+                if (panel[n] != nullptr && IsMarked(panel[n])) text[MarkAt(c, r, n)] = '1';
+            }
+        }
+    }
+    return text;
+}
+
+void CandidatePanels::SetMarks(std::string_view text) {
+    ClearMarks();
+    if (text.size() != 81 * 9) return;
+    for (int c = 0; c < 9; ++c) {
+        for (int r = 0; r < 9; ++r) {
+            for (int n = 0; n < 9; ++n) {
+                if (text[MarkAt(c, r, n)] == '1') Mark(c, r, n + 1)->setIcon(ilBlack[n]);
+            }
         }
     }
 }

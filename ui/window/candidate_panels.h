@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <array>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/game.h"
@@ -47,6 +49,10 @@ public:
     void HideAllMarkers();
     // Every mark back to grey; open panels stay open.
     void ClearMarks();
+    // The marks as a game is kept: 729 characters, '1' for black, cell by cell row 1 first and
+    // digits 1..9 in each. SetMarks takes such a text back; any other text leaves all grey.
+    std::string MarksText() const;
+    void SetMarks(std::string_view text);
 
     // The look-ups, which make what they find on first use. Cell c, r is the 0-based column and
     // row, as "pnl" + c + r, "Jvpnl" + c + r and "tb" + c + r + "_" + n name them.
@@ -58,7 +64,15 @@ public:
     // Whether the button's active image is from ilBlack: that is the whole state of a mark.
     bool IsMarked(const QToolButton* button) const;
 
+signals:
+    // A mark turned grey or black by the player.
+    void marksChanged();
+
 private:
+    // Where mark n (0-based) of cell c, r stands in MarksText.
+    static std::size_t MarkAt(int c, int r, int n) {
+        return static_cast<std::size_t>((r * 9 + c) * 9 + n);
+    }
     static int Index(int c, int r) { return c * 9 + r; }
     QWidget* MakePanel(int c, int r);
     QWidget* MakeMarker(int c, int r);

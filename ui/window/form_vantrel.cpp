@@ -56,6 +56,7 @@ TFormVantrel::TFormVantrel(TDtM& dtm, TimeSource& time, update::TWebUpdate* webU
     BuildBoardSide();
     BuildRightColumn();
     WireCandidatePanels();
+    BuildGameCommands();
     BuildLanguages();
     game_.SetObserver(this);
     grid_->setFocus();
@@ -236,6 +237,40 @@ void TFormVantrel::WireCandidatePanels() {
     grid_->onSelectCell = [this](int, int, bool&) { candidates_->AdvStringGridSelectCell(); };
     grid_->onRightClickCell = [this](int, int) { candidates_->AdvStringGridRightClickCell(); };
     connect(Timer, &QTimer::timeout, candidates_, &CandidatePanels::TimerTimer);
+}
+
+void TFormVantrel::BuildGameCommands() {
+    ActionUndo = Action("ActionUndo", QString(), QKeySequence::Undo);
+    ActionRedo = Action("ActionRedo", QString());
+    ActionRedo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    connect(ActionUndo, &QAction::triggered, this, &TFormVantrel::ActionUndoExecute);
+    connect(ActionRedo, &QAction::triggered, this, &TFormVantrel::ActionRedoExecute);
+    updates_.Add([this] {
+        if (ActionUndo->isEnabled() != game_.CanUndo()) ActionUndo->setEnabled(game_.CanUndo());
+        if (ActionRedo->isEnabled() != game_.CanRedo()) ActionRedo->setEnabled(game_.CanRedo());
+    });
+
+    ActionPause = Action("ActionPause", "pause the game (F4)", Qt::Key_F4);
+    ActionPause->setShortcuts({QKeySequence(Qt::Key_F4), QKeySequence(Qt::Key_Pause)});
+    ActionPause->setCheckable(true);
+    ActionPause->setIcon(SvgIcon(":/glyphs/pause.svg", QSize(16, 16)));
+    // The action's check follows the game (ActionPauseExecute sets it), whatever paused it.
+    connect(ActionPause, &QAction::triggered, this, &TFormVantrel::ActionPauseExecute);
+    // Beside the clock it stops.
+    auto* sbPause = new QToolButton(this);
+    sbPause->setObjectName("sbPause");
+    sbPause->setGeometry(328, 556, 20, 20);
+    sbPause->setFocusPolicy(Qt::NoFocus);
+    sbPause->setAutoRaise(true);
+    sbPause->setIconSize(QSize(16, 16));
+    sbPause->setCursor(dtm_.Cursor(3));
+    sbPause->setDefaultAction(ActionPause);
+
+    cover_ = new PauseCover(this);
+    connect(cover_, &PauseCover::clicked, this, &TFormVantrel::ActionPauseExecute);
+    kept_ = new KeptGames(dtm_, game_, *candidates_, this);
+    connect(candidates_, &CandidatePanels::marksChanged, kept_, &KeptGames::Changed);
 }
 
 void TFormVantrel::ActionHelpExecute() {

@@ -21,6 +21,8 @@
 #include "ui/window/board_grid.h"
 #include "ui/window/candidate_panels.h"
 #include "ui/window/idle_updates.h"
+#include "ui/window/kept_games.h"
+#include "ui/window/pause_cover.h"
 #include "ui/window/result_recorder.h"
 #include "ui/window/update_check.h"
 #include "ui/window_translator.h"
@@ -68,6 +70,13 @@ public:
     void LMDSpinEditChange();
     void ActionRestartExecute();
     void ActionRestartUpdate();
+    // Ctrl+Z, and Ctrl+Y or Ctrl+Shift+Z: a move taken back or done again, shown like an entry
+    // but without the dead-end warning.
+    void ActionUndoExecute();
+    void ActionRedoExecute();
+    // F4 or Pause, the button beside the clock: the clock stops and the board is covered; the
+    // same key or a click on the board goes on.
+    void ActionPauseExecute();
     void ActionLevelUpdate(int level);
     void ChronoTimer();
     void ActionUpdateExecute() { updateCheck_->ActionUpdateExecute(); }
@@ -115,12 +124,17 @@ public:
     QAction* ActionAbout = nullptr;
     QAction* ActionHelp = nullptr;
     QAction* ActionUpdate = nullptr;
+    QAction* ActionUndo = nullptr;
+    QAction* ActionRedo = nullptr;
+    QAction* ActionPause = nullptr;
     QTimer* Chrono = nullptr;
     QTimer* Timer = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Minimising pauses the game; the player goes on by hand.
+    void changeEvent(QEvent* event) override;
 
 private:
     // Puts the window at a stored position, or onto the primary screen when its title bar would
@@ -138,6 +152,8 @@ private:
     // The candidate panels and markers, and the grid and timer events they answer.
     void WireCandidatePanels();
     void BuildLanguages();
+    // Undo, redo, the pause with its button and cover, and the keeping of the game in play.
+    void BuildGameCommands();
     QToolButton* SpeedButton(const QString& name, const QRect& geometry, int glyph,
                              QAction* action);
     QAction* Action(const QString& name, const QString& hint, const QKeySequence& shortcut = {});
@@ -147,6 +163,9 @@ private:
     // lblSolved from the stored state of the current level and number.
     void ShowSolvedState();
     void Completion();
+    // What every accepted change of a value brings: the repaint, the end of a solved game, and
+    // the kept copy brought up to date.
+    void ShowMove();
     void RecountSolved();
     // Asks the grid to repaint only the cells whose digit or colour changed since last asked:
     // the look-ahead's analysis, which leaves the board as it was, repaints nothing, and an
@@ -157,6 +176,8 @@ private:
     Game game_;
     ResultRecorder results_{dtm_};
     CandidatePanels* candidates_ = nullptr;
+    KeptGames* kept_ = nullptr;
+    PauseCover* cover_ = nullptr;
     IdleUpdates updates_;
     BoardGrid* grid_ = nullptr;
     QFont digitFont_{QString()};  // the board's digits, in the window's family

@@ -78,9 +78,32 @@ void TFormVantrel::AdvStringGridKeyPress(QChar Key) {
         candidates_->HidePanel(c, r);
         return;
     }
+    if (outcome.entry == Entry::Paused) return;  // the board is covered; nothing to show
     if (outcome.entry == Entry::Refused) Beep();
-    if (Accepted(outcome.entry)) RepaintChangedCells();
-    if (outcome.entry == Entry::Solved) Completion();
+    if (Accepted(outcome.entry)) ShowMove();
+    RecountSolved();
+}
+
+void TFormVantrel::ShowMove() {
+    RepaintChangedCells();
+    if (game_.solved()) {
+        Completion();
+    } else {
+        kept_->Changed();
+    }
+}
+
+void TFormVantrel::ActionUndoExecute() {
+    results_.RetryPending();
+    if (!game_.Undo()) return;
+    ShowMove();
+    RecountSolved();
+}
+
+void TFormVantrel::ActionRedoExecute() {
+    results_.RetryPending();
+    if (!game_.Redo()) return;
+    ShowMove();
     RecountSolved();
 }
 
@@ -112,6 +135,7 @@ void TFormVantrel::Completion() {
                     QMessageBox::Warning);
     }
     lblSolved->setText(StrList[lang::kMsgSolved] + " (" + shown + ")");
+    kept_->Forget();
 }
 
 void TFormVantrel::RecountSolved() {

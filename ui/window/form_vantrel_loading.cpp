@@ -22,6 +22,7 @@ QString LevelName(int level) {
 }
 
 void TFormVantrel::LoadLevel(int level) {
+    kept_->KeepNow();  // the game being left
     // A number outside 1..2000 has no name, finds nothing and leaves the board empty.
     const std::optional<std::string> text =
         FindPuzzleText(PuzzleResourceName(kLevels[level].prefix, game_.iNum));
@@ -34,7 +35,8 @@ void TFormVantrel::LoadLevel(int level) {
     candidates_->ClearMarks();
     TBoard puzzle{};
     ParsePuzzleText(text.value_or(std::string()), puzzle);
-    game_.Load(puzzle);
+    kept_->Load(LevelName(level), game_.iNum, puzzle);
+    ChronoTimer();  // a kept game shows the time it had
     ShowSolvedState();
 }
 
@@ -70,6 +72,7 @@ void TFormVantrel::ActionRestartExecute() {
         return;
     }
     game_.RestartBoard();
+    kept_->Forget();
     // The first tick after a restart comes a full interval later.
     Chrono->stop();
     lblTime->setText(kClockZero);
@@ -101,7 +104,32 @@ void TFormVantrel::BoardAnalysed(const BoardAnalysis& analysis, bool repaint) {
 }
 
 void TFormVantrel::ClockStarted() {
+    // A new game is never paused.
+    cover_->hide();
+    ActionPause->setChecked(false);
     Chrono->start();
+}
+
+void TFormVantrel::ActionPauseExecute() {
+    if (game_.paused()) {
+        game_.Resume();
+        cover_->hide();
+        if (game_.clock().running()) Chrono->start();
+        grid_->setFocus();
+    } else {
+        game_.Pause();
+        // No tick while paused: the display stands as the clock does.
+        Chrono->stop();
+        cover_->Cover(grid_->geometry());
+    }
+    ActionPause->setChecked(game_.paused());
+}
+
+void TFormVantrel::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && !game_.paused()) {
+        ActionPauseExecute();
+    }
 }
 
 void TFormVantrel::ClockStopped() {

@@ -44,6 +44,7 @@ void TFormVantrel::FormShow() {
 
 void TFormVantrel::FormClose() {
     results_.RetryPending();
+    kept_->KeepNow();
     storage::Settings settings;
     settings.left = x();
     settings.top = y();

@@ -85,7 +85,7 @@ TEST_F(ViewPdfTest, F1OpensTheActiveLanguagesDocumentAfreshEachTime) {
         EXPECT_EQ(view.windowTitle(), "Ajuda para Vantrel");
         EXPECT_EQ(view.AdvPDFViewer->FileName(), Work("Português.pdf"));
         EXPECT_EQ(view.AdvPDFViewer->HeaderText(), "Português.pdf");
-        EXPECT_EQ(view.AdvPDFViewer->PageNumberText(), "1 / 6");
+        EXPECT_EQ(view.AdvPDFViewer->PageNumberText(), "1 / 7");
         EXPECT_EQ(view.AdvPDFViewer->FooterText(), "");
         EXPECT_EQ(view.sbFirst->text(), "Primeira página");
         EXPECT_EQ(view.rgDisplayItems[1]->text(), "Página dupla");

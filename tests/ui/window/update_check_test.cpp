@@ -85,7 +85,9 @@ TEST_F(UpdateCheckTest, ManualCheckShowsTheNoticeOrTheQuestionInTheActiveLanguag
         EXPECT_EQ(no.seen[0].text, c.text);
         EXPECT_EQ(no.seen[0].icon, c.icon);
         // An offer is taken with Enter: Yes is the question's default button.
-        if (c.icon == QMessageBox::Question) EXPECT_EQ(no.seen[0].defaultButton, QMessageBox::Yes);
+        if (c.icon == QMessageBox::Question) {
+            EXPECT_EQ(no.seen[0].defaultButton, QMessageBox::Yes);
+        }
         // No, or the notice, changes nothing: no download, no file replaced.
         EXPECT_EQ(PackageRequests(), 0);
         EXPECT_EQ(Logo(), "old logo");

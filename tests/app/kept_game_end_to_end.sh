@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# A game in progress survives a kill: the built game in a real X window under Xvfb, in a copy of
+# the distribution folder. Enter a digit, wait past the keeping interval, enter another, and kill
+# the game as a power cut would a second later: the next start continues with the first digit
+# (the last seconds may be lost, never more), and a normal exit keeps that game in levels.dll.
+# Usage: kept_game_end_to_end.sh DIST_FOLDER DBCHECK
+set -euo pipefail
+dist=$1
+dbcheck=$2
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp -r "$dist"/. "$work"/
+rm -rf "$work/&"
+cd "$work"
+fail() { echo "kept_game_end_to_end: $*" >&2; exit 1; }
+
+export QT_QPA_PLATFORM=xcb
+export X_WINDOWS=$here/../x_windows.sh
+"$here/../with_xvfb.sh" bash -euo pipefail -c '
+  fail() { echo "kept_game_end_to_end: $*" >&2; exit 1; }
+  source "$X_WINDOWS"
+  start() {
+    ./vantrel &
+    game=$!
+    window=$(wait_for "^Vantrel \(" 40) || { kill $game; fail "no main window"; }
+    xdotool windowfocus --sync "$window"
+    sleep 0.3
+  }
+  # The window opens at 100,100 on a first start; cells are 58 pixels from (117,131).
+  cell() { xdotool mousemove $((146 + 58 * $1)) $((160 + 58 * $2)) click 1; }
+
+  start
+  cell 1 0
+  xdotool type 8
+  sleep 6.5  # past the five seconds within which a change is kept
+  cell 2 0
+  xdotool type 2
+  sleep 1
+  kill -KILL $game
+  wait $game || true
+  [ -e "&/levels.db" ] || fail "a kill should leave the work folder"
+
+  start
+  kill -TERM $game
+  wait $game
+'
+[ ! -e "$work/&" ] || fail "the work folder is still there"
+report=$("$dbcheck" "$work/levels.dll")
+echo "$report"
+kept=$(sed -n "s/^kept //p" <<<"$report")
+[ -n "$kept" ] || fail "no game kept for Easy 1"
+[ "${kept:0:3}" = 680 ] || fail "the digit entered before the kill is gone: $kept"
+echo "kept_game_end_to_end: passed"
