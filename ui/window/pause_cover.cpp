@@ -30,16 +30,18 @@ void PauseCover::Cover(const QRect& area) {
 void PauseCover::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(Qt::black);
-    const double cell = width() / 9.0;
+    const double boxWidth = width() / 3.0;
+    const double boxHeight = height() / 3.0;
     for (int box = 0; box < 9; ++box) {
         const int bc = box % 3;
         const int br = box / 3;
         const bool edgeMiddle = (bc == 1) != (br == 1);
         painter.setBrush(edgeMiddle ? kBoxBlue : kBoxLight);
-        painter.drawRect(QRectF(bc * 3 * cell, br * 3 * cell, 3 * cell, 3 * cell)
+        painter.drawRect(QRectF(bc * boxWidth, br * boxHeight, boxWidth, boxHeight)
                              .toRect()
                              .adjusted(0, 0, -1, -1));
     }
+    const double cell = boxWidth / 3.0;
     // Two upright bars, the sign the pause button carries.
     painter.setPen(Qt::NoPen);
     painter.setBrush(kSign);
