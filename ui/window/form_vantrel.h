@@ -91,6 +91,8 @@ public:
     void ActionAboutExecute();
     // The help viewer on the active language's document, modal; a fresh one each time.
     void ActionHelpExecute();
+    // Ctrl+P: the print choices and the system's print dialog, for the board or a set.
+    void ActionPrintExecute();
 
     lang::StrList StrList;
     QString sHelp;       // file name of the help document of the current language
@@ -115,6 +117,7 @@ public:
     QAction* ActionAbout = nullptr;
     QAction* ActionHelp = nullptr;
     QAction* ActionUpdate = nullptr;
+    QAction* ActionPrint = nullptr;
     QTimer* Chrono = nullptr;
     QTimer* Timer = nullptr;
 
