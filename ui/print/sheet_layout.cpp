@@ -9,6 +9,10 @@ namespace vantrel::ui {
 
 namespace {
 
+constexpr double kAnswerPadding = 1.2;
+// Answers are printed small, whatever room the page leaves.
+constexpr double kMaxAnswerSide = 50.0;
+
 // A share of the page holding a heading above a square grid, both centred.
 GridSlot PlaceInShare(const QRectF& share, double padding, double fontFactor, double minFont,
                       double maxFont) {
@@ -62,22 +66,30 @@ SolutionsPage SolutionSlots(const QRectF& content, int count) {
     page.title = QRectF(content.left(), content.top(), content.width(), page.titleFont * 2);
     if (count <= 0) return page;
     const QRectF area = content.adjusted(0, page.title.height(), 0, 0);
-    // The number of columns that gives the largest grids.
+    const auto answer = [](const QRectF& share) {
+        return PlaceInShare(share, kAnswerPadding, 0.07, 1.8, 4.0);
+    };
+    // The number of columns that gives the largest grids up to the cap; of equals, the most
+    // columns, so a short set takes few rows.
     int best = 1;
     double bestSide = -1;
     for (int columns = 1; columns <= count; ++columns) {
         const int rows = (count + columns - 1) / columns;
         const QRectF share(0, 0, area.width() / columns, area.height() / rows);
-        const double side = PlaceInShare(share, 1.2, 0.07, 1.8, 4.0).grid.width();
-        if (side > bestSide) best = columns, bestSide = side;
+        const double side = std::min(kMaxAnswerSide, answer(share).grid.width());
+        if (side >= bestSide - 1e-9) best = columns, bestSide = side;
     }
     const int rows = (count + best - 1) / best;
-    const double width = area.width() / best;
-    const double height = std::min(area.height() / rows, width * 1.25);
+    const double width = std::min(area.width() / best, bestSide + 2 * kAnswerPadding);
+    const GridSlot probe = answer(QRectF(0, 0, width, area.height() / rows));
+    const double height = std::min(area.height() / rows, probe.heading.height() +
+                                                             probe.grid.height() +
+                                                             2 * kAnswerPadding);
+    const double left = area.left() + (area.width() - best * width) / 2;
     for (int i = 0; i < count; ++i) {
-        const QRectF share(area.left() + (i % best) * width, area.top() + (i / best) * height,
-                           width, height);
-        page.places.push_back(PlaceInShare(share, 1.2, 0.07, 1.8, 4.0));
+        const QRectF share(left + (i % best) * width, area.top() + (i / best) * height, width,
+                           height);
+        page.places.push_back(answer(share));
     }
     return page;
 }

@@ -68,8 +68,11 @@ TEST(SheetLayout, AnswersFitOnePageInReadingOrder) {
             for (const GridSlot& slot : answers.places) {
                 EXPECT_GE(slot.grid.top(), answers.title.bottom()) << what;
                 EXPECT_GE(slot.grid.width(), 15.0) << what;  // 100 answers: cells over 1.6 mm
+                EXPECT_LE(slot.grid.width(), 50.0) << what;  // small, even for one answer
             }
         }
+        EXPECT_EQ(SolutionSlots(content, 6).places[2].grid.top(),
+                  SolutionSlots(content, 6).places[0].grid.top());  // six answers: two rows
         EXPECT_TRUE(SolutionSlots(content, 0).places.empty());
     }
 }
