@@ -3,7 +3,6 @@
 #include "ui/print/sheet_layout.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace vantrel::ui {
 

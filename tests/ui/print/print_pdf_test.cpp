@@ -16,7 +16,6 @@
 #include "pdf_pages.h"
 #include "ui/print/sheet_layout.h"
 #include "ui/print/sheet_painter.h"
-#include "window_fixture.h"
 
 namespace vantrel::ui {
 namespace {
