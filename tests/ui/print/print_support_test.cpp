@@ -24,12 +24,14 @@ TEST(PrintSupport, AFolderWithoutTheModuleSaysWhichFileIsMissing) {
 
 TEST(PrintSupport, TheBuiltModuleShowsTheSystemDialogAndPaintsNothingWhenCancelled) {
     QString dialogTitle;
-    QTimer::singleShot(100, [&] {
+    QTimer answer;  // polls, since the system dialog may take a while to ask for printers
+    QObject::connect(&answer, &QTimer::timeout, [&] {
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
             dialogTitle = dialog->windowTitle();
             dialog->reject();
         }
     });
+    answer.start(20);
     bool painted = false;
     const PrintAttempt attempt = PrintWithSystemDialog(
         nullptr, "Vantrel", [&](QPagedPaintDevice&) { return painted = true; },
