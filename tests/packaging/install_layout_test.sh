@@ -15,7 +15,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 cd "$prefix"
 id=org.example.vantrel
 expected="games/vantrel
-lib/vantrel/libvantrel_print.so
+lib/vantrel/print/libvantrel_print.so
 lib/vantrel/vantrel
 share/applications/$id.desktop
 share/doc/vantrel/changelog.Debian.gz
@@ -42,8 +42,8 @@ for program in games/vantrel lib/vantrel/vantrel; do
   [ -x "$program" ] || fail "$program is not executable"
 done
 head -c 4 lib/vantrel/vantrel | grep -q ELF || fail "lib/vantrel/vantrel is not the program"
-# The print module lies beside the program, where the game loads it from.
-head -c 4 lib/vantrel/libvantrel_print.so | grep -q ELF || fail "the print module is no library"
+# The print module lies in "print" beside the program, where the game loads it from.
+head -c 4 lib/vantrel/print/libvantrel_print.so | grep -q ELF || fail "the print module is no library"
 
 # PNG width and height are big-endian words at bytes 16 and 20.
 for size in 48 128 256; do

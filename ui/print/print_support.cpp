@@ -25,7 +25,7 @@ QString PrintModuleFileName() {
 }
 
 QStringList PrintModuleFolders() {
-    return {QCoreApplication::applicationDirPath()};
+    return {QDir(QCoreApplication::applicationDirPath()).filePath("print")};
 }
 
 PrintAttempt PrintWithSystemDialog(QWidget* parent, const QString& documentName,

@@ -1,5 +1,5 @@
-// Reaching the print module: loaded from the program's own folder the first time the player
-// prints (the distribution folder, or lib/vantrel when installed), then kept.
+// Reaching the print module: loaded from the folder "print" beside the program the first time
+// the player prints (in the distribution folder, or lib/vantrel when installed), then kept.
 #pragma once
 
 #include <QStringList>
@@ -11,7 +11,8 @@ namespace vantrel::ui {
 
 // The module's file name without folder, as the build and the install write it.
 QString PrintModuleFileName();
-// Where the module is looked for: the running program's folder.
+// Where the module is looked for: "print" in the running program's folder. A folder of its own
+// keeps the packaging from treating the module as a system library (an ldconfig call).
 QStringList PrintModuleFolders();
 
 struct PrintAttempt {

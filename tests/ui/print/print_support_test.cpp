@@ -35,7 +35,7 @@ TEST(PrintSupport, TheBuiltModuleShowsTheSystemDialogAndPaintsNothingWhenCancell
     bool painted = false;
     const PrintAttempt attempt = PrintWithSystemDialog(
         nullptr, "Vantrel", [&](QPagedPaintDevice&) { return painted = true; },
-        {"/nonexistent", VANTREL_DIST_DIR});
+        {"/nonexistent", VANTREL_DIST_DIR "/print"});
     EXPECT_TRUE(attempt.loaded) << attempt.problem.toStdString();
     EXPECT_EQ(attempt.outcome, PrintOutcome::Cancelled);
     EXPECT_EQ(dialogTitle, "Vantrel");
