@@ -1,4 +1,4 @@
-// The message table lives in data/strlist.tsv as the list entries StrList/0..31, one column per
+// The message table lives in data/strlist.tsv as the list entries StrList/0..52, one column per
 // language, compiled in and read once.
 #include "strlist.h"
 

@@ -1,4 +1,4 @@
-// The message table: 32 texts per language that labels, hints and message boxes are composed
+// The message table: 53 texts per language that labels, hints and message boxes are composed
 // from. Rows are read at the moment of use, so a text comes in the language active then.
 #pragma once
 
@@ -44,9 +44,32 @@ enum Msg : int {
     kMsgNoAnswerInTime = 29,
     kMsgServerError = 30,
     kMsgUnreadableAnswer = 31,
+    // Printing: level names for paper (lblLevel stays English), the print dialog, the headings
+    // above grids and the refusals. %1..%3 are filled in at the moment of use.
+    kMsgLevelEasy = 32,
+    kMsgLevelMedium = 33,
+    kMsgLevelDifficult = 34,
+    kMsgLevelExtreme = 35,
+    kMsgPrintCaption = 36,
+    kMsgPrintCurrent = 37,
+    kMsgPrintGivensOnly = 38,
+    kMsgPrintWithEntries = 39,
+    kMsgPrintSet = 40,
+    kMsgPrintLevel = 41,
+    kMsgPrintFrom = 42,
+    kMsgPrintCount = 43,
+    kMsgPrintPerPage = 44,
+    kMsgPrintSolutions = 45,
+    kMsgPrintButton = 46,
+    kMsgPuzzleHeading = 47,
+    kMsgSolutionsHeading = 48,
+    kMsgRangePastEnd = 49,
+    kMsgPrintFailed = 50,
+    kMsgPrinterNotOpened = 51,
+    kMsgPrintSupportMissing = 52,
 };
 
-inline constexpr int kMessageRows = 32;
+inline constexpr int kMessageRows = 53;
 
 // A window's string list. Its rows hold the language the window's translator last applied; the
 // main window's holds the message table, which a language switch replaces as a whole.

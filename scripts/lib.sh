@@ -12,6 +12,8 @@ VANTREL_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-
   qt6-translations-l10n)
 # The design's font families are shown in installed fonts of close metrics.
 VANTREL_PACKAGES+=(fonts-liberation2)
+# Printing: Qt's print support at run time; pdftotext and pdftoppm read the printed test files.
+VANTREL_PACKAGES+=(libqt6printsupport6 poppler-utils)
 
 vantrel_install_packages() {
   local missing=()

@@ -28,6 +28,7 @@ constexpr std::array<GlyphItem, TDtM::kGlyphCount> kGlyphItems{{
     {"deutsch", 16},      {"english", 16},       {"español", 16},    {"français", 16},
     {"italiano", 16},     {"português", 16},     {"pdf", 20},        {"info", 20},
     {"first", 24},        {"last", 24},          {"next", 24},       {"previous", 24},
+    {"print", 20},  // added after the 32 the windows have always had
 }};
 
 struct CursorItem {

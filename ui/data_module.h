@@ -19,7 +19,7 @@ namespace vantrel::ui {
 class TDtM : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kGlyphCount = 32;
+    static constexpr int kGlyphCount = 33;
 
     // Glyphs and cursors only; the database is connected by DataModuleCreate or Connect.
     explicit TDtM(QObject* parent = nullptr);
@@ -43,7 +43,7 @@ public:
     // Throws std::runtime_error while disconnected, as every table operation then fails.
     storage::GameDb& FDConnectionLevels();
 
-    // LMDBitmapList: item `index` (0..31); Qt draws the disabled state of two-state glyphs.
+    // LMDBitmapList: item `index` (0..32); Qt draws the disabled state of two-state glyphs.
     const QIcon& Glyph(int index) const;
     static const char* GlyphName(int index);
     // Cursors 1 (pencil), 2 (black hand) and 3 (white hand).

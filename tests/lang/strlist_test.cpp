@@ -35,6 +35,11 @@ TEST(StrList, TextsKeepTheirExactCharacters) {
         {5, kMsgNewVersion, "\u00c8 disponibile una nuova versione."},
         {1, kMsgVersion, "Ausf\u00fchrung"},
         {2, kMsgVantrel, "Vantrel"},
+        {4, kMsgLevelExtreme, "Extr\u00eame"},
+        {1, kMsgLevelDifficult, "Schwierig"},
+        {4, kMsgPrintLevel, "Niveau\u00a0:"},  // a no-break space before the colon
+        {3, kMsgPuzzleHeading, "%1, n.\u00ba %2"},
+        {6, kMsgSolutionsHeading, "Solu\u00e7\u00f5es"},
     };
     for (const auto& tc : cases) {
         EXPECT_EQ(StrList::Text(tc.language, tc.row), QString::fromUtf8(tc.text))

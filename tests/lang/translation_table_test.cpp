@@ -61,7 +61,7 @@ TEST(TranslationTable, ShippedTablesAreComplete) {
     const struct {
         const char* table;
         int entries;
-    } tables[] = {{"form_vantrel", 31}, {"strlist", 32}, {"about_box", 10}, {"view_pdf", 14}};
+    } tables[] = {{"form_vantrel", 32}, {"strlist", 53}, {"about_box", 10}, {"view_pdf", 14}};
     for (const auto& t : tables) {
         const TranslationTable& table = TranslationTable::Get(t.table);
         EXPECT_EQ(static_cast<int>(table.entries().size()), t.entries) << t.table;
@@ -93,6 +93,7 @@ TEST(TranslationTable, CellsKeepTheirExactCharacters) {
     } cases[] = {
         {"form_vantrel", Section::Hint, "ActionUpdate", -1, 6, "procurar actualiza\u00e7\u00f5es"},
         {"form_vantrel", Section::Hint, "ActionRestart", -1, 1, "starten Sie das R\u00e4tsel neu"},
+        {"form_vantrel", Section::Hint, "ActionPrint", -1, 1, "R\u00e4tsel drucken"},
         {"form_vantrel", Section::Hint, "ActSpanish", -1, 1, "Espa\u00f1ol"},  // native names
         {"form_vantrel", Section::Hint, "ActFrench", -1, 6, "Fran\u00e7ais"},
         {"form_vantrel", Section::Hint, "FormVantrel", -1, 3, ""},

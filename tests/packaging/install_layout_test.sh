@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# `cmake --install` into a fresh prefix gives exactly the distribution layout: program, launcher,
-# pristine data, desktop entry, icons at their sizes, metainfo, man page and docs, with the names
-# the files use to find each other matching.
+# `cmake --install` into a fresh prefix gives exactly the distribution layout: program and its
+# print module, launcher, pristine data, desktop entry, icons at their sizes, metainfo, man page
+# and docs, with the names the files use to find each other matching.
 # Usage: install_layout_test.sh BUILD_DIR DBCHECK
 set -euo pipefail
 build=$1
@@ -15,6 +15,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 cd "$prefix"
 id=org.example.vantrel
 expected="games/vantrel
+lib/vantrel/print/libvantrel_print.so
 lib/vantrel/vantrel
 share/applications/$id.desktop
 share/doc/vantrel/changelog.Debian.gz
@@ -41,6 +42,8 @@ for program in games/vantrel lib/vantrel/vantrel; do
   [ -x "$program" ] || fail "$program is not executable"
 done
 head -c 4 lib/vantrel/vantrel | grep -q ELF || fail "lib/vantrel/vantrel is not the program"
+# The print module lies in "print" beside the program, where the game loads it from.
+head -c 4 lib/vantrel/print/libvantrel_print.so | grep -q ELF || fail "the print module is no library"
 
 # PNG width and height are big-endian words at bytes 16 and 20.
 for size in 48 128 256; do

@@ -1,11 +1,13 @@
-# Fails when an include in ui/ runs against the rooms' order: window/ may include help/, dialogs/
-# and the shared files; help/ and dialogs/ only the shared files; the shared files no room.
+# Fails when an include in ui/ runs against the rooms' order: window/ may include help/, dialogs/,
+# print/ and the shared files; help/, dialogs/ and print/ only the shared files; the shared files
+# no room.
 # Argument: UI_DIR.
-set(forbidden_help "ui/window/|ui/dialogs/")
-set(forbidden_dialogs "ui/window/|ui/help/")
-set(forbidden_shared "ui/window/|ui/help/|ui/dialogs/")
+set(forbidden_help "ui/window/|ui/dialogs/|ui/print/")
+set(forbidden_dialogs "ui/window/|ui/help/|ui/print/")
+set(forbidden_print "ui/window/|ui/help/|ui/dialogs/")
+set(forbidden_shared "ui/window/|ui/help/|ui/dialogs/|ui/print/")
 set(faults "")
-foreach(room help dialogs shared)
+foreach(room help dialogs print shared)
   if(room STREQUAL "shared")
     file(GLOB sources "${UI_DIR}/*.h" "${UI_DIR}/*.cpp")
   else()

@@ -1,4 +1,5 @@
-// Building the main window: every control at the place, size and look the game has always had.
+// Building the main window: every control at the place, size and look the game has always had,
+// and the print button in the free place of the command row.
 // Handlers live in form_vantrel_entry.cpp (drawing and entry), form_vantrel_loading.cpp (loading,
 // restart, clock, action updates), form_vantrel_languages.cpp and form_vantrel_settings.cpp.
 #include "ui/window/form_vantrel.h"
@@ -10,6 +11,7 @@
 #include "engine/time_text.h"
 #include "lang/languages.h"
 #include "ui/help/help_window.h"
+#include "ui/print/printing.h"
 #include "ui/svg_icon.h"
 #include "ui/window/fitting_check_box.h"
 #include "ui/window/puzzle_number_box.h"
@@ -155,6 +157,8 @@ void TFormVantrel::BuildRightColumn() {
     connect(ActionHelp, &QAction::triggered, this, &TFormVantrel::ActionHelpExecute);
     ActionRestart = Action("ActionRestart", "restart the puzzle", Qt::Key_F3);
     ActionUpdate = Action("ActionUpdate", "search for updates");
+    ActionPrint = Action("ActionPrint", "print puzzles", QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(ActionPrint, &QAction::triggered, this, &TFormVantrel::ActionPrintExecute);
     connect(ActionRestart, &QAction::triggered, this, &TFormVantrel::ActionRestartExecute);
     updates_.Add([this] { ActionRestartUpdate(); });
     struct Command {
@@ -165,7 +169,8 @@ void TFormVantrel::BuildRightColumn() {
     for (const Command& c :
          {Command{"sbAbout", 671, 97, 17, ActionAbout}, Command{"sbHowTo", 717, 97, 26, ActionHelp},
           Command{"sbRestart", 568, 155, 14, ActionRestart},
-          Command{"sbUpdate", 614, 155, 19, ActionUpdate}}) {
+          Command{"sbUpdate", 614, 155, 19, ActionUpdate},
+          Command{"sbPrint", 650, 155, 32, ActionPrint}}) {
         QToolButton* button = SpeedButton(c.name, QRect(c.x, c.y, 24, 24), c.glyph, c.action);
         button->setAutoRaise(true);
         button->setIconSize(QSize(20, 20));
@@ -275,6 +280,14 @@ void TFormVantrel::BuildGameCommands() {
 
 void TFormVantrel::ActionHelpExecute() {
     ShowHelpViewer(dtm_, QDir(workFolder).filePath(sHelp), this);
+}
+
+void TFormVantrel::ActionPrintExecute() {
+    CurrentPuzzle current{-1, CurrentLevel(), game_.iNum, game_.origboard(), game_.board()};
+    for (int level = 0; level < 4; ++level) {
+        if (CurrentLevel() == LevelName(level)) current.level = level;
+    }
+    PrintPuzzles(this, current, StrList);
 }
 
 }  // namespace vantrel::ui

@@ -100,6 +100,8 @@ public:
     void ActionAboutExecute();
     // The help viewer on the active language's document, modal; a fresh one each time.
     void ActionHelpExecute();
+    // Ctrl+P: the print choices and the system's print dialog, for the board or a set.
+    void ActionPrintExecute();
 
     lang::StrList StrList;
     QString sHelp;       // file name of the help document of the current language
@@ -127,6 +129,7 @@ public:
     QAction* ActionUndo = nullptr;
     QAction* ActionRedo = nullptr;
     QAction* ActionPause = nullptr;
+    QAction* ActionPrint = nullptr;
     QTimer* Chrono = nullptr;
     QTimer* Timer = nullptr;
 

@@ -6,6 +6,9 @@
 #include <QPdfSelection>
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 namespace {
 
 struct HelpCase {
@@ -65,6 +68,24 @@ TEST_P(HelpPdf, NamesTheLicence) {
   ASSERT_EQ(doc.load(path()), QPdfDocument::Error::None) << path().toStdString();
   const QString text = allText(doc).simplified();
   EXPECT_TRUE(text.contains(QStringLiteral("GNU General Public License, version 3 or later")));
+}
+
+// Printing is explained in every language: its key, the dialog's button and the limit of a set.
+TEST_P(HelpPdf, ExplainsPrinting) {
+  const std::map<std::string, std::vector<const char*>> words = {
+      {"de", {"Drucken", "Strg+P", "Drucken …", "Nummer 2000"}},
+      {"en", {"Printing", "Ctrl+P", "Print …", "number 2000"}},
+      {"es", {"Imprimir", "Ctrl+P", "Imprimir …", "número 2000"}},
+      {"fr", {"Imprimer", "Ctrl+P", "Imprimer …", "numéro 2000"}},
+      {"it", {"Stampare", "Ctrl+P", "Stampa …", "numero 2000"}},
+      {"pt", {"Imprimir", "Ctrl+P", "Imprimir …", "número 2000"}},
+  };
+  QPdfDocument doc;
+  ASSERT_EQ(doc.load(path()), QPdfDocument::Error::None) << path().toStdString();
+  const QString text = allText(doc).simplified();
+  for (const char* word : words.at(GetParam().code)) {
+    EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << "missing: " << word;
+  }
 }
 
 // Each document names its own language's words for the game and keeps ñ, ç, ê, ü, ã.

@@ -121,13 +121,13 @@ TEST_F(ViewPdfTest, PageButtonsMoveAndTheFooterSaysSoInTheLanguage) {
         view->sbNext->click();
         EXPECT_EQ(viewer->CurrentPage(), 1);
         EXPECT_EQ(viewer->FooterText(), c.footer);
-        EXPECT_EQ(viewer->PageNumberText(), "2 / 6");
+        EXPECT_EQ(viewer->PageNumberText(), "2 / 7");
         view->sbLast->click();
-        EXPECT_EQ(viewer->CurrentPage(), 5);
+        EXPECT_EQ(viewer->CurrentPage(), 6);
         EXPECT_FALSE(view->sbNext->isEnabled());
         EXPECT_FALSE(view->sbLast->isEnabled());
         view->sbPrevious->click();
-        EXPECT_EQ(viewer->CurrentPage(), 4);
+        EXPECT_EQ(viewer->CurrentPage(), 5);
         view->sbFirst->click();
         EXPECT_EQ(viewer->CurrentPage(), 0);
         EXPECT_TRUE(view->sbNext->isEnabled());
@@ -143,7 +143,7 @@ TEST_F(ViewPdfTest, DisplayModesLayOutTheirPagesInTheViewer) {
         int item;
         std::vector<int> shown;
         int across;
-    } cases[] = {{0, {2}, 1}, {1, {2, 3}, 2}, {2, {0, 1, 2, 3, 4, 5}, 1}};
+    } cases[] = {{0, {2}, 1}, {1, {2, 3}, 2}, {2, {0, 1, 2, 3, 4, 5, 6}, 1}};
     for (const auto& c : cases) {
         view->rgDisplayItems[c.item]->click();
         EXPECT_EQ(view->AdvPDFViewer->DisplayMode(), PdfDisplayMode(c.item));
@@ -168,7 +168,7 @@ TEST_F(ViewPdfTest, ScrollingInContinuousModeChangesThePage) {
     pages->verticalScrollBar()->setValue(pages->Layout().pages[3].rect.top());
     EXPECT_EQ(view->AdvPDFViewer->CurrentPage(), 3);
     EXPECT_EQ(view->AdvPDFViewer->FooterText(), "Page Changed to 4");
-    EXPECT_EQ(view->AdvPDFViewer->PageNumberText(), "4 / 6");
+    EXPECT_EQ(view->AdvPDFViewer->PageNumberText(), "4 / 7");
 }
 
 // Turns the wheel one notch over the pages: down for a negative step.
@@ -248,7 +248,7 @@ TEST_F(ViewPdfTest, KeysMoveByPageAndEscapeCloses) {
         Qt::Key key;
         int page;
     } steps[] = {{Qt::Key_PageDown, 1}, {Qt::Key_PageDown, 2}, {Qt::Key_PageUp, 1},
-                 {Qt::Key_End, 5},      {Qt::Key_PageDown, 5}, {Qt::Key_Home, 0}};
+                 {Qt::Key_End, 6},      {Qt::Key_PageDown, 6}, {Qt::Key_Home, 0}};
     for (const auto& step : steps) {
         QTest::keyClick(pages, step.key);
         EXPECT_EQ(view->AdvPDFViewer->CurrentPage(), step.page) << step.key;
@@ -308,7 +308,7 @@ TEST_F(ViewPdfTest, ADroppedPdfOpensAndAnythingElseChangesNothing) {
         Drop(viewer, file);
         EXPECT_EQ(viewer->FileName(), Work("Deutsch.pdf")) << file.toStdString();
         EXPECT_EQ(viewer->HeaderText(), "Deutsch.pdf");
-        EXPECT_EQ(viewer->PageCount(), 6);
+        EXPECT_EQ(viewer->PageCount(), 7);
     }
 }
 

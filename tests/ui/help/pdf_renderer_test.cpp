@@ -60,7 +60,7 @@ TEST(PdfRenderer, CacheStaysWithinItsBudgetAndKeepsVisibleTiles) {
         EXPECT_LE(renderer.CachedBytes(), 8ll << 20) << page;
     }
     EXPECT_FALSE(renderer.Open("/nonexistent/English.pdf"));
-    EXPECT_EQ(renderer.pageCount(), 6);  // a failed opening keeps the document
+    EXPECT_EQ(renderer.pageCount(), 7);  // a failed opening keeps the document
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+# Qt's print support is linked by the print module alone, never by the program: the program
+# must start without it. Arguments: PROGRAM, MODULE (paths of the built files).
+foreach(pair "PROGRAM;0" "MODULE;1")
+  list(GET pair 0 name)
+  list(GET pair 1 wanted)
+  execute_process(COMMAND objdump -p "${${name}}" OUTPUT_VARIABLE headers RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "objdump could not read ${${name}}")
+  endif()
+  string(REGEX MATCH "NEEDED +libQt6PrintSupport" found "${headers}")
+  if(found AND NOT wanted)
+    message(FATAL_ERROR "${${name}} links Qt's print support")
+  elseif(NOT found AND wanted)
+    message(FATAL_ERROR "${${name}} does not link Qt's print support")
+  endif()
+endforeach()
+message(STATUS "print support is linked by the module only")

@@ -1,0 +1,22 @@
+// The print module: a QPrinter and the system print dialog, nothing else. The pages come from
+// the game through the callback, so no copy of the game's code is loaded twice.
+#include "ui/print/print_module.h"
+
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+
+extern "C" Q_DECL_EXPORT int VantrelPrintWithDialog(QWidget* parent, const QString& documentName,
+                                                    vantrel::ui::PaintPages paint,
+                                                    const void* context) {
+    using vantrel::ui::PrintOutcome;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(documentName);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setFullPage(false);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(documentName);
+    if (dialog.exec() != QDialog::Accepted) return static_cast<int>(PrintOutcome::Cancelled);
+    return static_cast<int>(paint(printer, context) ? PrintOutcome::Printed
+                                                    : PrintOutcome::NotOpened);
+}

@@ -1,0 +1,54 @@
+// A library that loaded stays loaded: QLibrary never unloads it here, so the second print pays
+// nothing. Qt's print support comes into memory with the module and not before.
+#include "ui/print/print_support.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+
+namespace vantrel::ui {
+
+namespace {
+
+bool CallPaint(QPagedPaintDevice& device, const void* context) {
+    return (*static_cast<const std::function<bool(QPagedPaintDevice&)>*>(context))(device);
+}
+
+}  // namespace
+
+QString PrintModuleFileName() {
+#ifdef Q_OS_WIN
+    return QStringLiteral("vantrel_print.dll");
+#else
+    return QStringLiteral("libvantrel_print.so");
+#endif
+}
+
+QStringList PrintModuleFolders() {
+    return {QDir(QCoreApplication::applicationDirPath()).filePath("print")};
+}
+
+PrintAttempt PrintWithSystemDialog(QWidget* parent, const QString& documentName,
+                                   const std::function<bool(QPagedPaintDevice&)>& paint,
+                                   const QStringList& folders) {
+    PrintAttempt attempt;
+    using Entry = int (*)(QWidget*, const QString&, PaintPages, const void*);
+    Entry entry = nullptr;
+    QStringList problems;
+    for (const QString& folder : folders) {
+        QLibrary library(QDir(folder).filePath(PrintModuleFileName()));
+        entry = reinterpret_cast<Entry>(library.resolve("VantrelPrintWithDialog"));
+        if (entry != nullptr) break;
+        problems << library.errorString();
+    }
+    if (entry == nullptr) {
+        attempt.problem = problems.isEmpty() ? PrintModuleFileName() : problems.join("; ");
+        return attempt;
+    }
+    attempt.loaded = true;
+    attempt.outcome = static_cast<PrintOutcome>(
+        entry(parent, documentName, &CallPaint, &paint));
+    return attempt;
+}
+
+}  // namespace vantrel::ui
