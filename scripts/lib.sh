@@ -12,6 +12,8 @@ VANTREL_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-
   qt6-translations-l10n)
 # The design's font families are shown in installed fonts of close metrics.
 VANTREL_PACKAGES+=(fonts-liberation2)
+# The install tests kill an update at each of its renames with strace's fault injection.
+VANTREL_PACKAGES+=(strace)
 
 vantrel_install_packages() {
   local missing=()
