@@ -35,9 +35,9 @@ void CheckGameFolder(const std::filesystem::path& folder) {
         Refuse(folder, "belongs to another user", "Start the game from a folder of your own.");
     }
     if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
-        Refuse(folder, "can be written by other users",
-               "Make it yours alone (chmod go-w '" + folder.string() +
-                   "') and start the game again.");
+        Refuse(
+            folder, "can be written by other users",
+            "Make it yours alone (chmod go-w '" + folder.string() + "') and start the game again.");
     }
 }
 

@@ -238,7 +238,9 @@ int Vantrel(int argc, char** argv, const std::optional<QString>& updateHost) {
     // An update killed part way is finished or undone before anything else touches the folder.
     std::error_code ec;
     const fs::path program = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) update::RecoverInterruptedInstalls(QString::fromStdString(program.parent_path().string()));
+    if (!ec) {
+        update::RecoverInterruptedInstalls(QString::fromStdString(program.parent_path().string()));
+    }
 
     // The files and the font configuration are made ready on other cores meanwhile.
     const WorkPaths paths = WorkPaths::At(fs::current_path());

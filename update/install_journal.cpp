@@ -60,8 +60,8 @@ bool WriteAll(int fd, const QByteArray& data) {
 // The staging folder itself, opened without following a link and locked; -1 when it is not a
 // real folder of ours or another install holds it.
 int LockStaging(const QString& staging) {
-    const int fd = ::open(Local(staging).constData(),
-                          O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd =
+        ::open(Local(staging).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return -1;
     struct stat info {};
     if (::fstat(fd, &info) != 0 || info.st_uid != ::geteuid() ||

@@ -1,11 +1,11 @@
 // An install that does not end: killed at each of its renames (strace injects the kill), or left
 // in each state a kill can leave, the next start's recovery leaves the old version or the new one
 // whole, never a mix, and no staging folder.
+#include "update/install_journal.h"
+
+#include <gtest/gtest.h>
 #include <sys/stat.h>
-
 #include <unistd.h>
-
-#include <cstdio>
 
 #include <QDir>
 #include <QFile>
@@ -13,12 +13,11 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <functional>
-#include <gtest/gtest.h>
 #include <map>
 
 #include "update/install.h"
-#include "update/install_journal.h"
 
 namespace vantrel::update {
 namespace {
@@ -63,12 +62,14 @@ struct ProgramFolder {
         if (now == old) return "old";
         if (now == kNew) return "new";
         std::string mix;
-        for (const auto& [name, data] : now) mix += name.toStdString() + "=" + data.toStdString() + " ";
+        for (const auto& [name, data] : now)
+            mix += name.toStdString() + "=" + data.toStdString() + " ";
         return mix;
     }
     QStringList Stagings() const {
-        return QDir(dir.path()).entryList({QString(kStagingPrefix) + "*"},
-                                          QDir::AllEntries | QDir::Hidden | QDir::System);
+        return QDir(dir.path())
+            .entryList({QString(kStagingPrefix) + "*"},
+                       QDir::AllEntries | QDir::Hidden | QDir::System);
     }
     QTemporaryDir dir;
 };
@@ -192,10 +193,10 @@ TEST(InstallJournal, AKillAtEachRenameLeavesOneWholeVersion) {
         QProcess install;
         const QString inject =
             QString("inject=rename,renameat,renameat2:signal=KILL:when=%1").arg(n);
-        install.start(strace, QStringList{"-f", "-o", "/dev/null", "-e",
-                                          "trace=rename,renameat,renameat2", "-e", inject,
-                                          VANTREL_INSTALL_DRIVER, program.dir.path()} +
-                                  files);
+        install.start(strace,
+                      QStringList{"-f", "-o", "/dev/null", "-e", "trace=rename,renameat,renameat2",
+                                  "-e", inject, VANTREL_INSTALL_DRIVER, program.dir.path()} +
+                          files);
         ASSERT_TRUE(install.waitForFinished(60000)) << n;
         const bool killed = install.exitStatus() == QProcess::CrashExit;
         EXPECT_EQ(killed, n <= renames) << n << " " << install.readAllStandardError().constData();

@@ -293,8 +293,8 @@ TEST(Install, AFailedRenamePutsTheReplacedFilesBack) {
         }
         program.Put("a.txt", "old a");
         c.block(staging.path(), program.dir.path());
-        const Result result = InstallFiles(staging.path(), {"mylogo.png", "a.txt", "c.txt", "b.txt"},
-                                           program.dir.path());
+        const Result result = InstallFiles(
+            staging.path(), {"mylogo.png", "a.txt", "c.txt", "b.txt"}, program.dir.path());
         EXPECT_FALSE(result.ok) << c.what;
         EXPECT_TRUE(result.message.contains("b.txt")) << result.message.toStdString();
         EXPECT_EQ(program.Read("a.txt"), "old a") << c.what;
