@@ -2,6 +2,10 @@
 // it has always been raised and shows the same message.
 #include "app/start_files.h"
 
+#include <chrono>
+
+#include "app/game_folder.h"
+
 namespace vantrel::app {
 
 namespace fs = std::filesystem;
@@ -9,8 +13,15 @@ namespace fs = std::filesystem;
 StartFiles PrepareStartFiles(const WorkPaths& paths,
                              const std::function<bool()>& terminationRequested) {
     StartFiles files;
+    try {
+        CheckGameFolder(paths.current);
+    } catch (...) {
+        files.folderRefused = std::current_exception();
+        return files;
+    }
     files.lock = std::make_unique<InstanceLock>(paths.current);
     if (!files.lock->acquired()) return files;
+    RemoveExitLeftovers(paths, std::chrono::system_clock::now());
     if (terminationRequested()) {
         files.stoppedEarly = true;
         return files;

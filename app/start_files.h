@@ -22,6 +22,8 @@ struct StartFiles {
 
     // An error no step expected (the thread's own work stops with it).
     std::exception_ptr failed;
+    // The game folder is not the player's alone (CheckGameFolder); nothing else was done.
+    std::exception_ptr folderRefused;
     std::unique_ptr<InstanceLock> lock;
     // A termination request came after the lock and before anything was touched.
     bool stoppedEarly = false;
@@ -37,8 +39,9 @@ struct StartFiles {
     std::exception_ptr openFailed;
 };
 
-// Each step runs only when the one before it succeeded: a folder held by another game is not
-// touched, and nothing is made after a termination request that came first.
+// Each step runs only when the one before it succeeded: a game folder that is not the player's
+// alone, or is held by another game, is not touched, and nothing is made after a termination
+// request that came first. With the lock taken, what an exit that died left is removed first.
 StartFiles PrepareStartFiles(const WorkPaths& paths,
                              const std::function<bool()>& terminationRequested);
 

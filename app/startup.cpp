@@ -6,13 +6,15 @@
 // the help documents are deciphered and the window is built and painted once off screen, so it
 // shows at once. The exit stores nothing itself: the window's close stored the settings; here the
 // database is protected again and the work folder deleted. A termination request at any point
-// ends start-up as a normal exit.
+// ends start-up as a normal exit. Before all of it, an update that a kill interrupted is finished
+// or undone.
 #include "app/startup.h"
 
 #include <QImage>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtGlobal>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -33,6 +35,7 @@
 #include "ui/data_module.h"
 #include "ui/dialogs/task_dialog.h"
 #include "ui/window/form_vantrel.h"
+#include "update/install_journal.h"
 
 namespace vantrel::app {
 
@@ -121,7 +124,8 @@ QString Play(ui::TFormVantrel& form, const update::TWebUpdate& webUpdate, Termin
              const WorkPaths& paths) {
     termination.SetWindow(&form);
     form.UpdateCheckAtStart();
-    if (webUpdate.restartStarted()) return {};
+    // A request during the question or the download ended their loops; it ends start-up too.
+    if (webUpdate.restartStarted() || termination.requested()) return {};
     form.show();
     QApplication::exec();
     if (!form.Results().HasPending()) return {};
@@ -131,6 +135,7 @@ QString Play(ui::TFormVantrel& form, const update::TWebUpdate& webUpdate, Termin
 int Run(const WorkPaths& paths, Termination& termination, const update::Settings& updates,
         StartFiles files) {
     if (files.failed) std::rethrow_exception(files.failed);
+    if (files.folderRefused) std::rethrow_exception(files.folderRefused);
     if (!files.lock->acquired()) {
         Tell(QMessageBox::Information, "Vantrel is already running in this folder.");
         return 1;
@@ -221,12 +226,21 @@ int StartAndRun(const WorkPaths& paths, const update::Settings& updates) {
 }
 
 int Vantrel(int argc, char** argv, const std::optional<QString>& updateHost) {
+    // A write beyond a file-size limit then fails like one to a full disk, which every writer
+    // reports, instead of ending the game at once.
+    std::signal(SIGXFSZ, SIG_IGN);
     Termination::Install();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (const auto pid = PidFromArguments(arguments)) {
         WaitForProcess(*pid, Termination::WakeDescriptor());
     }
     if (Termination::Requested()) return 0;
+    // An update killed part way is finished or undone before anything else touches the folder.
+    std::error_code ec;
+    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        update::RecoverInterruptedInstalls(QString::fromStdString(program.parent_path().string()));
+    }
 
     // The files and the font configuration are made ready on other cores meanwhile.
     const WorkPaths paths = WorkPaths::At(fs::current_path());

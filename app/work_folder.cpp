@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include <iterator>
 #include <vector>
 
+#include "app/game_folder.h"
 #include "storage/data_files.h"
 #include "storage/game_db.h"
 
@@ -93,6 +95,27 @@ fs::path ProtectedTarget(const fs::path& protectedDb) {
     return target;
 }
 
+// The bytes of a database header: a leftover with fewer was cut off while being written.
+constexpr std::uintmax_t kHeaderBytes = 100;
+
+bool IsPartialDecipher(const WorkPaths& paths) {
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(paths.plainDb, ec);
+    if (ec) return false;
+    const std::uintmax_t whole = fs::file_size(paths.protectedDb, ec);
+    return size < kHeaderBytes || (!ec && size < whole);
+}
+
+// "levels.dll." and the six letters or digits mkostemp puts in place of XXXXXX.
+bool IsExitTemporaryName(const std::string& name) {
+    constexpr std::string_view kStem = "levels.dll.";
+    if (name.size() != kStem.size() + 6 || !name.starts_with(kStem)) return false;
+    for (std::size_t i = kStem.size(); i < name.size(); ++i) {
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    }
+    return true;
+}
+
 void SyncFolder(const fs::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;  // the rename stands; only its durability is left to the system
@@ -147,7 +170,7 @@ PreparedDatabase PrepareDatabase(const WorkPaths& paths) {
     }
     std::error_code ec;
     const fs::file_status leftover = fs::symlink_status(paths.plainDb, ec);
-    if (fs::is_regular_file(leftover) && fs::file_size(paths.plainDb, ec) > 0) {
+    if (fs::is_regular_file(leftover) && !IsPartialDecipher(paths)) {
         prepared.setAsideAs = SetAside(paths);
     }
     RemoveJournals(paths);
@@ -180,7 +203,27 @@ void DecipherHelpDocuments(const WorkPaths& paths, const std::vector<std::size_t
     }
 }
 
+void RemoveExitLeftovers(const WorkPaths& paths, std::chrono::system_clock::time_point lockedAt) {
+    const auto locked = std::chrono::duration_cast<std::chrono::nanoseconds>(
+        lockedAt.time_since_epoch());
+    std::vector<fs::path> leftovers;
+    std::error_code ec;
+    for (fs::directory_iterator it(paths.current, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!IsExitTemporaryName(it->path().filename().string())) continue;
+        struct stat info {};
+        if (::lstat(it->path().c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+            info.st_uid != ::geteuid()) {
+            continue;
+        }
+        const auto modified = std::chrono::seconds(info.st_mtim.tv_sec) +
+                              std::chrono::nanoseconds(info.st_mtim.tv_nsec);
+        if (modified < locked) leftovers.push_back(it->path());
+    }
+    for (const fs::path& leftover : leftovers) ::unlink(leftover.c_str());
+}
+
 void ProtectDatabase(const WorkPaths& paths, std::span<const std::uint8_t> plain) {
+    CheckGameFolder(paths.current);
     const fs::path target = ProtectedTarget(paths.protectedDb);
     struct stat info {};
     const mode_t mode = ::stat(target.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0644;

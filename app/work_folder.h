@@ -2,6 +2,7 @@
 // it: protected files next to the program, plain files in the work folder while the game runs.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -40,8 +41,15 @@ struct PreparedDatabase {
 
 // Deciphers "levels.dll" into the work folder, unless a run that did not end normally left a
 // sound game database there (it opens and passes the integrity check): its progress is newer
-// than the protected file's. A damaged leftover is moved next to "levels.dll" first.
+// than the protected file's. A damaged leftover is moved next to "levels.dll" first; a partial
+// one, from a start that died while deciphering (shorter than "levels.dll" or than a database
+// header), holds no progress and is simply replaced.
 PreparedDatabase PrepareDatabase(const WorkPaths& paths);
+
+// Removes the temporary files "levels.dll.XXXXXX" that an exit which died before its rename left
+// in the game folder: only plain files of that pattern, of this user, older than `lockedAt`, the
+// moment this start took the folder's lock.
+void RemoveExitLeftovers(const WorkPaths& paths, std::chrono::system_clock::time_point lockedAt);
 
 // Checks the six help documents in their order without writing them. `missing` hears the
 // protected name of each one that is not there or does not decipher into a PDF; it returns
@@ -55,7 +63,8 @@ void DecipherHelpDocuments(const WorkPaths& paths, const std::vector<std::size_t
 // Enciphers the plain database bytes into "levels.dll" through a temporary file of its own
 // name in the same folder, flushed and renamed over it, so an interrupted exit never leaves a
 // shortened file. A "levels.dll" that is a link is written through to its target; its mode is
-// kept. Throws storage::FileError (naming the path); "levels.dll" then stays as it was.
+// kept. The game folder is checked again first (CheckGameFolder): one that others can write now
+// is not written. Throws storage::FileError (naming the path); "levels.dll" then stays as it was.
 void ProtectDatabase(const WorkPaths& paths, std::span<const std::uint8_t> plain);
 // The same from the plain database file.
 void ProtectDatabase(const WorkPaths& paths);

@@ -54,6 +54,9 @@ TranslationTable TranslationTable::Parse(const QString& text) {
             bool ok = false;
             entry.row = slash > 0 ? entry.key.mid(slash + 1).toInt(&ok) : -1;
             if (!ok || entry.row < 0) Damaged(n + 1, "a list entry needs a row: name/row");
+            // A list has no more rows than the table has lines; a larger row would only make
+            // List() build that many empty texts.
+            if (entry.row >= lines.size()) Damaged(n + 1, "a row beyond the table's rows");
             entry.key.truncate(slash);
         }
         if (entry.key.isEmpty()) Damaged(n + 1, "no key");

@@ -27,7 +27,8 @@ struct TranslationEntry {
 class TranslationTable {
 public:
     // Lines "section<TAB>key<TAB>Deutsch<TAB>...<TAB>Português"; missing trailing cells are
-    // empty. Throws std::runtime_error naming the line for anything else.
+    // empty; a list row is below the number of lines. Throws std::runtime_error naming the line
+    // for anything else.
     static TranslationTable Parse(const QString& text);
     // The compiled-in table lang/data/<name>.tsv, read once. Throws when there is none.
     static const TranslationTable& Get(const QString& name);

@@ -39,15 +39,28 @@ game=$data_home/vantrel
 if ! error=$(mkdir -p -m 0700 "$game" 2>&1) || [ ! -d "$game" ]; then
   fail "cannot make the game folder $game (${error##*: }). It keeps your progress; check that your home folder can be written."
 fi
+# The folder must be the player's alone, as the program demands too: anyone else who can write
+# it could swap a file for a link and have the game write the player's data wherever it points.
+[ -L "$game" ] &&
+  fail "cannot use the game folder $game: it is a link. Remove the link and start the game again, or point XDG_DATA_HOME at a folder of your own."
+[ -O "$game" ] ||
+  fail "cannot use the game folder $game: it belongs to another user. Remove it (or have it removed) and start the game again, or point XDG_DATA_HOME at a folder of your own."
+case $(stat -c %A "$game") in
+  ?????w???? | ????????w?)
+    fail "cannot use the game folder $game: other users can write to it. Make it yours alone with: chmod go-w '$game'" ;;
+esac
 [ -w "$game" ] && [ -x "$game" ] ||
   fail "cannot write to the game folder $game. It keeps your progress; check its owner and permissions."
 
-# Copies through a temporary name in the same folder, so a file is either whole or absent.
-# $2 is mv's -n (keep what is there) or -f (replace).
+# Copies through a temporary file created anew in the same folder (mktemp: exclusively, never
+# through a link), so a file is either whole or absent. $2 is mv's -n (keep what is there) or -f
+# (replace).
 place() {
-  tmp=$game/.$1.new
-  cp "$data/$1" "$tmp" 2>/dev/null && chmod 0600 "$tmp" && mv "$2" "$tmp" "$game/$1" ||
+  tmp=$(mktemp "$game/.$1.XXXXXX" 2>/dev/null) &&
+    cat "$data/$1" >"$tmp" 2>/dev/null && mv "$2" "$tmp" "$game/$1" || {
+    [ -z "${tmp:-}" ] || rm -f "$tmp"
     fail "cannot copy $data/$1 into the game folder $game."
+  }
   rm -f "$tmp"
 }
 

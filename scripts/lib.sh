@@ -14,6 +14,8 @@ VANTREL_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-
 VANTREL_PACKAGES+=(fonts-liberation2)
 # Printing: Qt's print support at run time; pdftotext and pdftoppm read the printed test files.
 VANTREL_PACKAGES+=(libqt6printsupport6 poppler-utils)
+# The install tests kill an update at each of its renames with strace's fault injection.
+VANTREL_PACKAGES+=(strace)
 
 vantrel_install_packages() {
   local missing=()

@@ -59,6 +59,14 @@ std::optional<PackageEntry> ReadPackage(const Section& section) {
     for (const char c : hash) {
         if (!std::isxdigit(static_cast<unsigned char>(c))) return std::nullopt;
     }
+    const QByteArray executables = section.value("Executable");
+    if (!executables.isEmpty()) {
+        for (const QByteArray& name : executables.split(',')) {
+            const QString file = QString::fromUtf8(name.trimmed());
+            if (!IsPlainFileName(file) || entry.executables.contains(file)) return std::nullopt;
+            entry.executables << file;
+        }
+    }
     entry.size = *size;
     entry.unpacked = *unpacked;
     entry.sha256 = QByteArray::fromHex(hash);
@@ -111,6 +119,9 @@ QByteArray ControlFile::Body() const {
         text += "Name=" + p.name.toUtf8() + "\nSize=" + QByteArray::number(p.size) + "\n";
         text +=
             "SHA256=" + p.sha256.toHex() + "\nUnpacked=" + QByteArray::number(p.unpacked) + "\n";
+        if (!p.executables.isEmpty()) {
+            text += "Executable=" + p.executables.join(',').toUtf8() + "\n";
+        }
     }
     return text + "\n";
 }

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -18,6 +19,9 @@ struct PackageEntry {
     qint64 size = 0;      // bytes of the package as served
     QByteArray sha256;    // 32 raw bytes
     qint64 unpacked = 0;  // bytes of all its files together once extracted
+    // Its files that are programs: installed as new files with mode 0755, not 0644. A cabinet
+    // cannot say so in a way every reader keeps, so the signed control file does.
+    QStringList executables;
 };
 
 struct ControlFile {

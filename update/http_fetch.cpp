@@ -1,5 +1,6 @@
 // The watchdog restarts on every byte received, so a slow but steady server is served while a
-// stalled one is dropped. Messages name what the player can act on, never internals.
+// stalled one is dropped; the cap never restarts. Messages name what the player can act on,
+// never internals.
 #include "http_fetch.h"
 
 #include <QNetworkAccessManager>
@@ -9,13 +10,25 @@
 namespace vantrel::update {
 
 HttpFetch::HttpFetch(QNetworkAccessManager& network, const QUrl& url, qint64 maxBytes, int idleMs,
-                     QObject* parent)
-    : QObject(parent), network_(network), url_(url), maxBytes_(maxBytes), idleMs_(idleMs) {
+                     int totalMs, QObject* parent)
+    : QObject(parent),
+      network_(network),
+      url_(url),
+      maxBytes_(maxBytes),
+      idleMs_(idleMs),
+      totalMs_(totalMs) {
     idle_.setSingleShot(true);
     idle_.setInterval(idleMs_);
     connect(&idle_, &QTimer::timeout, this, [this] {
         Abort(QString("The update server did not answer within %1 seconds.")
                   .arg((idleMs_ + 999) / 1000),
+              Failure::NoAnswerInTime);
+    });
+    total_.setSingleShot(true);
+    total_.setInterval(totalMs_);
+    connect(&total_, &QTimer::timeout, this, [this] {
+        Abort(QString("The update server did not send everything within %1 seconds.")
+                  .arg((totalMs_ + 999) / 1000),
               Failure::NoAnswerInTime);
     });
 }
@@ -38,6 +51,7 @@ void HttpFetch::Start() {
     connect(reply_, &QNetworkReply::readyRead, this, &HttpFetch::ReadSome);
     connect(reply_, &QNetworkReply::finished, this, &HttpFetch::Finish);
     idle_.start();
+    total_.start();
 }
 
 void HttpFetch::Abort(const QString& message, Failure failure) {
@@ -87,6 +101,7 @@ void HttpFetch::End(bool ok, const QString& message, Failure failure) {
     error_ = message;
     failure_ = failure;
     idle_.stop();
+    total_.stop();
     if (reply_) {
         QNetworkReply* reply = reply_;
         reply_ = nullptr;

@@ -1,5 +1,6 @@
-// One HTTP GET with the update's user agent, a limit on the bytes accepted, and a watchdog that
-// ends the transfer when nothing arrives for a while (connecting included).
+// One HTTP GET with the update's user agent, a limit on the bytes accepted, a watchdog that ends
+// the transfer when nothing arrives for a while (connecting included), and a cap on its whole
+// time, so a server that sends a byte now and then cannot hold it open.
 #pragma once
 
 #include <QByteArray>
@@ -22,7 +23,7 @@ public:
     enum class Failure { None, NoConnection, NoAnswerInTime, ServerError, BadAnswer };
 
     HttpFetch(QNetworkAccessManager& network, const QUrl& url, qint64 maxBytes, int idleMs,
-              QObject* parent = nullptr);
+              int totalMs, QObject* parent = nullptr);
     ~HttpFetch() override;
 
     void Start();
@@ -48,8 +49,10 @@ private:
     QUrl url_;
     qint64 maxBytes_;
     int idleMs_;
+    int totalMs_;
     QPointer<QNetworkReply> reply_;
     QTimer idle_;
+    QTimer total_;
     QByteArray data_;
     QString error_;
     Failure failure_ = Failure::None;

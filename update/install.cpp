@@ -1,9 +1,18 @@
-// The old files are kept as hard links in the staging folder until every rename succeeded;
-// the staging folder and those links go when the Staging object does.
+// The old files are kept as hard links in the staging folder and the journal is written before
+// the first rename; the journal goes once every rename succeeded, and the staging folder with
+// the old files when the Staging object does.
 #include "install.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
 #include <filesystem>
 #include <system_error>
+
+#include "update/install_journal.h"
 
 namespace vantrel::update {
 
@@ -15,32 +24,48 @@ fs::path PathOf(const QString& text) {
     return fs::path(text.toStdU16String());
 }
 
-// Keeps the current file at `backup`; false when there was none.
-bool KeepOld(const fs::path& target, const fs::path& backup, std::error_code& error) {
-    if (!fs::exists(fs::symlink_status(target))) return false;
+// The mode the new file takes: the one it replaces, or the package's word for a new file.
+mode_t ModeFor(const fs::path& target, bool executable, bool& hadOld) {
+    struct stat info {};
+    hadOld = ::lstat(target.c_str(), &info) == 0;
+    if (hadOld && S_ISREG(info.st_mode)) return info.st_mode & 07777;
+    return executable ? 0755 : 0644;
+}
+
+// Keeps the current file at `backup`, and gives the staged file its mode.
+std::error_code Prepare(const fs::path& staged, const fs::path& target, const fs::path& backup,
+                        bool executable, bool& hadOld) {
+    std::error_code error;
+    const mode_t mode = ModeFor(target, executable, hadOld);
+    if (::chmod(staged.c_str(), mode) != 0) return {errno, std::generic_category()};
+    if (!hadOld) return error;
     fs::create_hard_link(target, backup, error);
     if (error) {
         error.clear();
         fs::copy_file(target, backup, error);
     }
-    return true;
+    return error;
 }
 
-void PutBack(const std::vector<std::pair<fs::path, fs::path>>& replaced) {
-    for (auto it = replaced.rbegin(); it != replaced.rend(); ++it) {
-        std::error_code ignored;
-        if (it->second.empty()) {
-            fs::remove(it->first, ignored);
-        } else {
-            fs::rename(it->second, it->first, ignored);
-        }
-    }
+Result CannotReplace(const QString& name, const std::error_code& error) {
+    return Result::Fail(QString("The file %1 in the program folder cannot be replaced "
+                                "(%2). The program was left as it was.")
+                            .arg(name, QString::fromStdString(error.message())));
 }
 
 }  // namespace
 
 Staging::Staging(const QString& programFolder)
-    : programFolder_(programFolder), dir_(programFolder + "/.vantrel-update-XXXXXX") {}
+    : programFolder_(programFolder), dir_(programFolder + "/" + kStagingPrefix + "XXXXXX") {
+    if (!dir_.isValid()) return;
+    lock_ = ::open(QFile::encodeName(dir_.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (lock_ >= 0) ::flock(lock_, LOCK_EX);
+}
+
+Staging::~Staging() {
+    dir_.remove();
+    if (lock_ >= 0) ::close(lock_);
+}
 
 QString Staging::refusal() const {
     return QString(
@@ -49,23 +74,40 @@ QString Staging::refusal() const {
         .arg(programFolder_);
 }
 
-Result InstallFiles(const QString& staging, const QStringList& names,
-                    const QString& programFolder) {
-    std::vector<std::pair<fs::path, fs::path>> replaced;  // target, its kept old file or empty
+Result InstallFiles(const QString& staging, const QStringList& names, const QString& programFolder,
+                    const QStringList& executables) {
+    std::vector<JournalEntry> entries;
     for (const QString& name : names) {
-        const fs::path target = PathOf(programFolder + "/" + name);
-        const fs::path backup = PathOf(staging + "/.old-" + name);
-        std::error_code error;
-        const bool hadOld = KeepOld(target, backup, error);
-        if (!error) fs::rename(PathOf(staging + "/" + name), target, error);
-        if (error) {
-            PutBack(replaced);
-            return Result::Fail(QString("The file %1 in the program folder cannot be replaced "
-                                        "(%2). The program was left as it was.")
-                                    .arg(name, QString::fromStdString(error.message())));
-        }
-        replaced.emplace_back(target, hadOld ? backup : fs::path());
+        bool hadOld = false;
+        const std::error_code error =
+            Prepare(PathOf(staging + "/" + name), PathOf(programFolder + "/" + name),
+                    PathOf(staging + "/" + kOldPrefix + name), executables.contains(name), hadOld);
+        if (error) return CannotReplace(name, error);
+        entries.push_back({name, hadOld});
     }
+    if (!WriteJournal(staging, entries)) {
+        return Result::Fail(QString("The update cannot write its journal in %1. Nothing was "
+                                    "installed.")
+                                .arg(staging));
+    }
+    for (const JournalEntry& entry : entries) {
+        std::error_code error;
+        fs::rename(PathOf(staging + "/" + entry.name), PathOf(programFolder + "/" + entry.name),
+                   error);
+        if (error) {
+            PutBackOldFiles(staging, entries, programFolder);
+            QFile::remove(staging + "/" + kJournalName);
+            return CannotReplace(entry.name, error);
+        }
+    }
+    // Done: a start from now on finds nothing to finish.
+    const int folder =
+        ::open(QFile::encodeName(programFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    QFile::remove(staging + "/" + kJournalName);
     return {};
 }
 

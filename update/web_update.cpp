@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
+#include <algorithm>
+#include <limits>
 
 #include "update/http_fetch.h"
 #include "update/install.h"
@@ -21,6 +23,11 @@ Settings Settings::Built() {
     settings.programFolder = QCoreApplication::applicationDirPath();
     settings.programFile = QCoreApplication::applicationFilePath();
     return settings;
+}
+
+int Settings::PackageTotalMs(qint64 size) const {
+    const qint64 ms = packageFloorMs + size * 1000 / std::max<qint64>(packageBytesPerSecond, 1);
+    return static_cast<int>(std::min<qint64>(ms, std::numeric_limits<int>::max()));
 }
 
 TWebUpdate::TWebUpdate(Settings settings, QObject* parent)
@@ -45,7 +52,7 @@ void TWebUpdate::StartCheck() {
         return;
     }
     check_ = std::make_unique<HttpFetch>(Network(), ControlFileUrl(), kMaxControlFileBytes,
-                                         settings_.idleMs);
+                                         settings_.idleMs, settings_.checkTotalMs);
     connect(check_.get(), &HttpFetch::done, this, &TWebUpdate::CheckArrived);
     check_->Start();
 }
@@ -109,7 +116,8 @@ void TWebUpdate::StartDownload() {
 void TWebUpdate::FetchNextPackage() {
     const PackageEntry& entry = offer_->packages[packages_.size()];
     const QUrl url("http://" + settings_.host + "/wuVantrel/" + entry.name);
-    download_ = std::make_unique<HttpFetch>(Network(), url, entry.size, settings_.idleMs);
+    download_ = std::make_unique<HttpFetch>(Network(), url, entry.size, settings_.idleMs,
+                                            settings_.PackageTotalMs(entry.size));
     connect(download_.get(), &HttpFetch::progress, this, [this](qint64 bytes, qint64) {
         emit downloadProgress(received_ + bytes, DownloadSize());
     });
@@ -165,7 +173,12 @@ Result TWebUpdate::Verify() {
 
 Result TWebUpdate::Install() {
     if (!staging_) return Result::Fail("The update was not verified. Nothing was installed.");
-    const Result result = InstallFiles(staging_->path(), staged_, settings_.programFolder);
+    QStringList executables;
+    if (offer_) {
+        for (const PackageEntry& entry : offer_->packages) executables << entry.executables;
+    }
+    const Result result =
+        InstallFiles(staging_->path(), staged_, settings_.programFolder, executables);
     staging_.reset();
     packages_.clear();
     return result;

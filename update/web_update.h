@@ -23,9 +23,16 @@ struct Settings {
     QString host;  // "name" or "name:port"; empty: no request is ever made
     PublicKey publicKey{};
     VersionNumber current;
-    QString programFolder;  // where packages are installed
-    QString programFile;    // what the restart starts
-    int idleMs = 5000;      // longest wait for a connection or between two bytes
+    QString programFolder;     // where packages are installed
+    QString programFile;       // what the restart starts
+    int idleMs = 5000;         // longest wait for a connection or between two bytes
+    int checkTotalMs = 15000;  // longest time for the whole control file
+    // A package gets its floor plus a second for every `packageBytesPerSecond` it announces.
+    int packageFloorMs = 30000;
+    qint64 packageBytesPerSecond = 32 * 1024;
+
+    // The cap on fetching a package of `size` bytes.
+    int PackageTotalMs(qint64 size) const;
 
     // The build settings, with this program's folder and file.
     static Settings Built();

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
 #include <csignal>
@@ -16,6 +20,7 @@
 #include "app/instance_lock.h"
 #include "app/startup.h"
 #include "dist_fixture.h"
+#include "update_server.h"
 #include "storage/game_db.h"
 #include "ui/dialogs/task_dialog.h"
 #include "ui/loading_dialog.h"
@@ -35,6 +40,12 @@ public:
     std::function<void(ui::TaskDialog&)> onTask = [](ui::TaskDialog& task) { task.reject(); };
     // Called at each look while the loading dialog shows; true lets the dialog run out.
     std::function<bool(ui::LoadingDialog&)> onLoading = [](ui::LoadingDialog&) { return true; };
+    // Answers a message box; the default presses its first button.
+    std::function<void(QMessageBox&)> onBox = [](QMessageBox& box) {
+        box.buttons().value(0)->click();
+    };
+    // Called at each look while another modal window shows (the download window).
+    std::function<void(QWidget&)> onOtherModal = [](QWidget&) {};
 
     Player() {
         timer_.setInterval(5);
@@ -55,7 +66,9 @@ private:
             for (int tick = 0; tick < 11; ++tick) loading->ProgressTick();
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             seen.push_back("box: " + box->text());
-            box->buttons().value(0)->click();
+            onBox(*box);
+        } else if (modal != nullptr) {
+            onOtherModal(*modal);
         } else if (!windowSeen_) {
             for (QWidget* widget : QApplication::topLevelWidgets()) {
                 auto* form = qobject_cast<ui::TFormVantrel*>(widget);
@@ -287,7 +300,9 @@ TEST_F(StartTest, FaultyDataFilesEndWithAClearMessageAndLevelsDllUntouched) {
 
 TEST_F(StartTest, DamagedLeftoverIsSetAsideWithAMessageAndTheGameGoesOn) {
     MakeWorkFolder(paths);
-    std::ofstream(paths.plainDb) << std::string(8192, 'x');
+    // As long as the deciphered database: no partial file, but damaged progress.
+    const std::string damaged(fs::file_size(paths.protectedDb), 'x');
+    std::ofstream(paths.plainDb) << damaged;
     EXPECT_EQ(StartAndRun(paths), 0);
     ASSERT_GE(player.seen.size(), 2u);
     EXPECT_TRUE(player.seen[0].startsWith("box: The game data left in"));
@@ -296,7 +311,7 @@ TEST_F(StartTest, DamagedLeftoverIsSetAsideWithAMessageAndTheGameGoesOn) {
     for (const auto& entry : fs::directory_iterator(paths.current)) {
         if (entry.path().filename().string().starts_with("levels.db.damaged-")) {
             ++setAside;
-            EXPECT_EQ(Contents(entry.path()), std::string(8192, 'x'));
+            EXPECT_EQ(Contents(entry.path()), damaged);
         }
     }
     EXPECT_EQ(setAside, 1);
@@ -355,6 +370,145 @@ TEST_F(StartTest, SolutionThatCannotBeSavedIsReportedAndTheWorkFolderKept) {
     EXPECT_TRUE(boxes[3].startsWith("box: These solutions could not be saved: Easy 1 (00h"));
     EXPECT_TRUE(fs::exists(paths.plainDb));
     EXPECT_EQ(SolvedInLevelsDll(), 0);
+}
+
+// A start that died while deciphering left half a database: no progress, so no message.
+TEST_F(StartTest, PartialLeftoverFromADeathWhileDecipheringIsReplacedSilently) {
+    MakeWorkFolder(paths);
+    const std::string whole = Contents(dist.DecipheredDatabase());
+    std::ofstream(paths.plainDb, std::ios::binary) << whole.substr(0, whole.size() / 2);
+    EXPECT_EQ(StartAndRun(paths), 0);
+    EXPECT_EQ(player.seen, (std::vector<QString>{"loading", "window"}));
+    for (const auto& entry : fs::directory_iterator(paths.current)) {
+        EXPECT_FALSE(entry.path().filename().string().starts_with("levels.db.damaged-"));
+    }
+    EXPECT_EQ(StoredSettings().index, 1);
+}
+
+// A game folder that others could write into is refused before anything is touched.
+TEST_F(StartTest, GameFolderNotThePlayersAloneIsRefusedAndNothingTouched) {
+    struct Case {
+        const char* what;
+        std::function<bool(const fs::path&)> make;  // false: cannot be made by this user
+        const char* why;
+        const char* fix;
+    };
+    const std::vector<Case> cases = {
+        {"writable by others", [](const fs::path& f) { return ::chmod(f.c_str(), 0703) == 0; },
+         "can be written by other users", "chmod go-w"},
+        {"writable by its group",
+         [](const fs::path& f) { return ::chmod(f.c_str(), 0770) == 0; },
+         "can be written by other users", "chmod go-w"},
+        {"another user's", [](const fs::path& f) { return ::chown(f.c_str(), 65534, -1) == 0; },
+         "belongs to another user", "Start the game from a folder of your own."},
+    };
+    const std::string before = Contents(paths.protectedDb);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        player.seen.clear();
+        if (!c.make(paths.current)) continue;  // chown needs root; CI runs as root
+        const int status = StartAndRun(paths);
+        ::chmod(paths.current.c_str(), 0700);
+        ::chown(paths.current.c_str(), ::geteuid(), -1);
+        EXPECT_EQ(status, 1);
+        ASSERT_EQ(player.seen.size(), 1u);
+        const QString folder = QString::fromStdString(paths.current.string());
+        EXPECT_TRUE(player.seen[0].contains("The game folder '" + folder + "' " + c.why))
+            << player.seen[0].toStdString();
+        EXPECT_TRUE(player.seen[0].contains(c.fix)) << player.seen[0].toStdString();
+        EXPECT_TRUE(player.seen[0].contains("No file was changed."));
+        EXPECT_FALSE(fs::exists(paths.work));
+        EXPECT_EQ(Contents(paths.protectedDb), before);
+    }
+}
+
+// During play the folder becomes writable by others and levels.dll a link to the player's
+// private file: the exit writes nothing through it, says why and keeps the progress in "&".
+TEST_F(StartTest, ExitIntoAFolderOthersCanNowWriteWritesNothing) {
+    QTemporaryDir privateFolder;
+    const fs::path victim = privateFolder.path().toStdString() + "/private.txt";
+    std::ofstream(victim) << "the player's own";
+    player.onWindow = [&](ui::TFormVantrel& form) {
+        ChoosePuzzle(form, "Easy", 3);
+        ::chmod(paths.current.c_str(), 0777);
+        fs::remove(paths.protectedDb);
+        fs::create_symlink(victim, paths.protectedDb);
+        form.close();
+    };
+    const int status = StartAndRun(paths);
+    ::chmod(paths.current.c_str(), 0700);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(Contents(victim), "the player's own");
+    ASSERT_GE(player.seen.size(), 3u);
+    EXPECT_TRUE(player.seen[2].contains("can be written by other users"))
+        << player.seen[2].toStdString();
+    ASSERT_TRUE(fs::exists(paths.plainDb));
+    storage::GameDb db(paths.plainDb);
+    EXPECT_EQ(db.ReadSettings()->index, 3);
+}
+
+// A start with a newer version on offer from a server on 127.0.0.1. The loading dialog runs out
+// only a second after the server was asked, so the answer is in when the question comes.
+class StartWithUpdateTest : public StartTest {
+protected:
+    int StartWithOffer() {
+        server.Publish("1.0.0.438", {{"mylogo.png", QByteArray(100000, 'n')}});
+        player.onLoading = [this](ui::LoadingDialog&) {
+            if (server.Requests().isEmpty()) return false;
+            if (!asked_.isValid()) asked_.start();
+            return asked_.elapsed() > 1000;
+        };
+        return StartAndRun(paths, server.SettingsFor(program.path()));
+    }
+    void ExpectNormalExitWithoutWindow(int status, const storage::Settings& before) {
+        EXPECT_EQ(status, 0);
+        // The loading dialog, then the question (seen at each look while it was open).
+        ASSERT_GE(player.seen.size(), 2u);
+        EXPECT_EQ(player.seen[0], "loading");
+        for (std::size_t i = 1; i < player.seen.size(); ++i) {
+            EXPECT_EQ(player.seen[i], player.seen[1]);
+        }
+        EXPECT_TRUE(player.seen[1].startsWith("box: ")) << player.seen[1].toStdString();
+        EXPECT_FALSE(fs::exists(paths.work));
+        EXPECT_EQ(StoredSettings().index, before.index);
+        // Nothing was installed, nothing left behind.
+        EXPECT_TRUE(QDir(program.path()).isEmpty());
+    }
+
+    vantrel::testing::UpdateServer server;
+    QTemporaryDir program;
+
+private:
+    QElapsedTimer asked_;
+};
+
+TEST_F(StartWithUpdateTest, TerminationDuringTheUpdateQuestionEndsStartUpNormally) {
+    const storage::Settings before = StoredSettings();
+    bool raised = false;
+    player.onBox = [&](QMessageBox&) {
+        if (!raised) std::raise(SIGTERM);
+        raised = true;
+    };
+    ExpectNormalExitWithoutWindow(StartWithOffer(), before);
+    EXPECT_TRUE(raised);
+    EXPECT_EQ(server.Requests().size(), 1);  // the control file only
+}
+
+TEST_F(StartWithUpdateTest, TerminationDuringTheDownloadWindowEndsStartUpNormally) {
+    const storage::Settings before = StoredSettings();
+    player.onBox = [&](QMessageBox& box) {
+        server.SetMode("stall-body");  // the package comes half, then nothing more
+        box.button(QMessageBox::Yes)->click();
+    };
+    bool raised = false;
+    player.onOtherModal = [&](QWidget& modal) {
+        if (raised || qobject_cast<QProgressDialog*>(&modal) == nullptr) return;
+        if (server.Requests().size() < 2) return;  // the package was not asked for yet
+        raised = true;
+        std::raise(SIGTERM);
+    };
+    ExpectNormalExitWithoutWindow(StartWithOffer(), before);
+    EXPECT_TRUE(raised);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The update of the whole program in a real X window, against a server on 127.0.0.1.
-#  1. A release 1.0.0.438 with a new mylogo.png, made by updatepack. The game starts, asks in
-#     German, Yes downloads, checks and installs it, Yes restarts: the new process carries
-#     "-pid <old pid>", the new logo is in place byte for byte, levels.dll keeps its progress.
+#  1. A release 1.0.0.438 with a new mylogo.png and a new program, made by updatepack. The game
+#     starts, asks in German, Yes downloads, checks and installs it, Yes restarts: the new process
+#     is the new program, still runnable with the mode the old one had, and carries
+#     "-pid <old pid>"; the new logo is in place byte for byte, levels.dll keeps its progress.
 #  2. The same with one byte of the package changed: a clear message, nothing replaced, the game
 #     goes on to its window.
 # Usage: update_end_to_end.sh DIST GAME PROGRESS_MAKER DBCHECK UPDATEPACK SERVER KEYFILE
@@ -22,6 +23,7 @@ fail() { echo "update_end_to_end: $*" >&2; exit 1; }
 prepare() {
   rm -rf "$1"; mkdir -p "$1"; cp -r "$dist"/. "$1"/; rm -rf "$1/&"
   cp "$game" "$1/vantrel"
+  chmod 0750 "$1/vantrel"
   "$progress" "$1/levels.dll"
 }
 check_progress() {
@@ -34,9 +36,15 @@ check_progress() {
 
 mkdir -p "$work/new"
 head -c 60000 /dev/urandom > "$work/new/mylogo.png"
+# The new program: the same code with bytes of its own at the end, so it can be told apart.
+cp "$game" "$work/new/vantrel"
+head -c 4096 /dev/urandom >> "$work/new/vantrel"
+chmod 0755 "$work/new/vantrel"
 # Two servers: one with the release, one with the same release with one byte changed.
 serve() {
-  "$updatepack" --key "$key" --version 1.0.0.438 --out "$work/$1" "$work/new/mylogo.png" >/dev/null
+  "$updatepack" --key "$key" --version 1.0.0.438 --out "$work/$1" "$work/new/mylogo.png" \
+    "$work/new/vantrel" >/dev/null
+  grep -qx "Executable=vantrel" "$work/$1/wuVantrel/Vantrel.INF" || fail "the program is not marked"
   python3 "$server" "$work/$1" > "$work/$1.port" &
   server_pids+=($!)
   for _ in $(seq 1 100); do [ -s "$work/$1.port" ] && break; sleep 0.1; done
@@ -56,6 +64,7 @@ export X_WINDOWS=$here/../x_windows.sh
 
 prepare "$work/good"
 cp "$work/good/mylogo.png" "$work/old-logo.png"
+cp "$work/good/vantrel" "$work/old-program"
 cmp -s "$work/old-logo.png" "$work/new/mylogo.png" && fail "the logos should differ"
 prepare "$work/bad"
 
@@ -86,6 +95,9 @@ prepare "$work/bad"
   tr "\0" " " < /proc/$new/cmdline | grep -q -- "-pid $old " || fail "the restart lacks -pid $old"
   [ "$(readlink /proc/$new/cwd)" = "$work/good" ] || fail "the restart runs in another folder"
   cmp "$work/good/mylogo.png" "$work/new/mylogo.png" || fail "mylogo.png is not the new one"
+  cmp "$work/good/vantrel" "$work/new/vantrel" || fail "vantrel is not the new one"
+  [ "$(stat -c %a "$work/good/vantrel")" = 750 ] || fail "vantrel lost its mode"
+  [ "$(readlink /proc/$new/exe)" = "$work/good/vantrel" ] || fail "the restart runs another program"
   kill -TERM $new
   for _ in $(seq 1 100); do gone $new && break; sleep 0.1; done
   gone $new || fail "the restarted game did not end"
@@ -107,6 +119,7 @@ prepare "$work/bad"
 check_progress "$work/good"
 check_progress "$work/bad"
 cmp -s "$work/bad/mylogo.png" "$work/old-logo.png" || fail "the changed package replaced mylogo.png"
+cmp -s "$work/bad/vantrel" "$work/old-program" || fail "the changed package replaced vantrel"
 leftovers=$(find "$work/good" "$work/bad" -maxdepth 1 -name ".vantrel-update-*")
 [ -z "$leftovers" ] || fail "staging folders left behind: $leftovers"
 echo "update_end_to_end: passed"

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/game_folder.h"
 #include "app/instance_lock.h"
 #include "app/start_files.h"
 #include "dist_fixture.h"
@@ -222,8 +223,18 @@ TEST_F(WorkFolderTest, LeftoverDatabaseIsKeptOnlyWhenSound) {
              file.write(zeros.data(), zeros.size());
          },
          false, true},
-        {"not a database", [](const WorkPaths& p) { Write(p.plainDb, "garbage"); }, false, true},
+        {"not a database",
+         [](const WorkPaths& p) {
+             Write(p.plainDb, std::string(fs::file_size(p.protectedDb), 'g'));
+         },
+         false, true},
         {"empty", [](const WorkPaths& p) { Write(p.plainDb, ""); }, false, false},
+        // A start that died while deciphering: a beginning of the file, not progress.
+        {"cut short while deciphered",
+         [](const WorkPaths& p) { fs::resize_file(p.plainDb, fs::file_size(p.protectedDb) / 3); },
+         false, false},
+        {"header incomplete", [](const WorkPaths& p) { fs::resize_file(p.plainDb, 60); }, false,
+         false},
         {"hot journal",
          [](const WorkPaths& p) {
              // Freeze the files in the middle of a transaction, as a crash would.
@@ -256,6 +267,59 @@ TEST_F(WorkFolderTest, LeftoverDatabaseIsKeptOnlyWhenSound) {
         }
         fs::remove_all(paths.work);
         fs::remove(paths.current / "copy.db");
+    }
+}
+
+// An exit that died before its rename left its temporary file; the next start removes it, and
+// only what is surely such a leftover of ours.
+TEST_F(WorkFolderTest, TemporaryFilesOfADeadExitAreRemovedAtTheNextStart) {
+    struct Case {
+        const char* name;
+        bool removed;
+    };
+    const std::vector<Case> cases = {
+        {"levels.dll.a1B2c3", true}, {"levels.dll.XXXXXX", true},
+        {"levels.dll.a1B2c", false},   // too short for the pattern
+        {"levels.dll.a1B2c3d", false}, {"levels.dll.a1-2c3", false},
+        {"levels.db.a1B2c3", false},   {"Eng.dll.a1B2c3", false},
+    };
+    const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
+    for (const Case& c : cases) {
+        Write(paths.current / c.name, "half a levels.dll");
+        fs::last_write_time(paths.current / c.name, old);
+    }
+    // A link of the pattern, one made after the lock, and a folder stay too.
+    QTemporaryDir elsewhere;
+    const fs::path target = elsewhere.path().toStdString() + "/target";
+    Write(target, "keep");
+    fs::create_symlink(target, paths.current / "levels.dll.link01");
+    Write(paths.current / "levels.dll.after1", "a newer one");
+    fs::last_write_time(paths.current / "levels.dll.after1",
+                        fs::file_time_type::clock::now() + std::chrono::minutes(5));
+    fs::create_directory(paths.current / "levels.dll.folder");
+    StartFiles files = PrepareStartFiles(paths, [] { return false; });
+    ASSERT_TRUE(files.lock->acquired());
+    for (const Case& c : cases) {
+        EXPECT_EQ(fs::exists(fs::symlink_status(paths.current / c.name)), !c.removed) << c.name;
+    }
+    EXPECT_TRUE(fs::is_symlink(paths.current / "levels.dll.link01"));
+    EXPECT_EQ(Contents(target), "keep");
+    EXPECT_TRUE(fs::exists(paths.current / "levels.dll.after1"));
+    EXPECT_TRUE(fs::is_directory(paths.current / "levels.dll.folder"));
+}
+
+// A game folder that is not the player's alone is refused before the lock or any file.
+TEST_F(WorkFolderTest, StartFilesRefuseAGameFolderOthersCanWrite) {
+    ASSERT_EQ(::chmod(paths.current.c_str(), 0757), 0);
+    StartFiles files = PrepareStartFiles(paths, [] { return false; });
+    ::chmod(paths.current.c_str(), 0700);
+    ASSERT_TRUE(files.folderRefused);
+    EXPECT_EQ(files.lock, nullptr);
+    EXPECT_FALSE(fs::exists(paths.work));
+    try {
+        std::rethrow_exception(files.folderRefused);
+    } catch (const GameFolderRefused& refused) {
+        EXPECT_NE(std::string(refused.what()).find(paths.current.string()), std::string::npos);
     }
 }
 

@@ -46,6 +46,8 @@ TEST(TranslationTable, RefusesDamagedLines) {
         "list\tStrList/x\tDe",                 // a row that is no number
         "list\tStrList/-1\tDe",                // a negative row
         "list\t/0\tDe",                        // a row of no list
+        "list\tStrList/111111112\tDe",         // a row far beyond the table's one line
+        "list\tStrList/0\tDe\nlist\tStrList/2\tDe",  // beyond its two lines
         "caption\tForm\t1\t2\t3\t4\t5\t6\t7",  // a seventh language
         "hint\tForm\tDe\nhint\tForm\tEn",      // an entry given twice
     };

@@ -112,6 +112,42 @@ expect_refusal() {
   [ ! -e "$folder/ran" ] || fail "program run despite $folder"
 }
 
+echo "-- a game folder that is not the player's alone is refused; copies never follow a link"
+victim=$root/victim
+echo "the player's own" >"$victim"
+# Another user made the game folder, open to all, and planted a link where a copy once went.
+shared=$root/shared
+mkdir -p "$shared/vantrel"
+chmod 0777 "$shared" "$shared/vantrel"
+ln -s "$victim" "$shared/vantrel/.Eng.dll.new"
+if chown -R nobody "$shared" 2>/dev/null; then
+  expect_refusal "$shared/vantrel" HOME="$root/nohome" XDG_DATA_HOME="$shared"
+  err=$(run HOME="$root/nohome" XDG_DATA_HOME="$shared" 2>&1 >/dev/null) || true
+  grep -qF "belongs to another user" <<<"$err" || fail "foreign folder not named as such: $err"
+fi
+# The player's own, but open to others.
+mkdir -p "$root/open/vantrel"
+chmod 0777 "$root/open/vantrel"
+err=$(run HOME="$root/nohome" XDG_DATA_HOME="$root/open" 2>&1 >/dev/null) && fail "open folder used"
+grep -qF "chmod go-w '$root/open/vantrel'" <<<"$err" || fail "no fix named for an open folder: $err"
+[ ! -e "$root/open/vantrel/ran" ] || fail "program run in an open folder"
+chmod 0770 "$root/open/vantrel"
+expect_refusal "$root/open/vantrel" HOME="$root/nohome" XDG_DATA_HOME="$root/open"
+# A link in the game folder's place, even to a private folder of the player's own.
+mkdir -p "$root/real" "$root/linked"
+chmod 0700 "$root/real"
+ln -s "$root/real" "$root/linked/vantrel"
+expect_refusal "$root/linked/vantrel" HOME="$root/nohome" XDG_DATA_HOME="$root/linked"
+[ -z "$(ls -A "$root/real")" ] || fail "wrote through the linked game folder"
+# In a private folder of the player's own a planted link is neither followed nor kept in use.
+mkdir -p "$root/own/vantrel"
+chmod 0700 "$root/own/vantrel"
+ln -s "$victim" "$root/own/vantrel/.Eng.dll.new"
+run HOME="$root/nohome" XDG_DATA_HOME="$root/own" || fail "start in a private folder failed"
+same "$prefix/share/vantrel/Eng.dll" "$root/own/vantrel/Eng.dll" "Eng.dll not placed"
+[ "$(cat "$victim")" = "the player's own" ] || fail "a copy wrote through a planted link"
+[ -z "$(find "$root/own/vantrel" -name '.*.??????' -type f)" ] || fail "temporary copies left behind"
+
 echo "-- a game folder that cannot be made or written"
 notices=$root/notices
 mkdir "$notices"

@@ -1,5 +1,6 @@
 // NewVersionAvailable against a real server on 127.0.0.1: only a signed, newer offer counts;
 // every failure of the server or the text is a plain "no".
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTcpServer>
 #include <QTimer>
@@ -76,6 +77,23 @@ TEST(NewVersionAvailable, OnlyASignedNewerVersionCounts) {
         ASSERT_EQ(requests.size(), 1) << c.what;
         EXPECT_EQ(requests[0], "/wuVantrel/Vantrel.INF TWebUpdate") << c.what;
     }
+}
+
+// A server that sends a byte now and then never lets the idle watchdog fire; the cap on the
+// whole check ends it, as no answer in time.
+TEST(NewVersionAvailable, ControlFileSentByteByByteIsCutAtTheCap) {
+    UpdateServer server;
+    server.Publish("1.0.0.438", {{"mylogo.png", "new logo"}});
+    server.SetMode("trickle 0.2");
+    QTemporaryDir program;
+    Settings settings = server.SettingsFor(program.path(), 2000);
+    settings.checkTotalMs = 1500;
+    TWebUpdate web(settings);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(Check(web));
+    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_EQ(web.CheckFailure(), HttpFetch::Failure::NoAnswerInTime);
 }
 
 TEST(NewVersionAvailable, GarbageOrOversizedTextIsNoOffer) {

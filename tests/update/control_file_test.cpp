@@ -13,7 +13,7 @@ ControlFile Sample() {
     file.version = VersionNumber::Parse("1.0.0.438").value();
     file.date = "13/12/2026";
     file.time = "14:30";
-    file.packages.push_back({"vantrel-1.0.0.438.cab", 1234, Sha256("cab"), 5678});
+    file.packages.push_back({"vantrel-1.0.0.438.cab", 1234, Sha256("cab"), 5678, {"vantrel"}});
     return file;
 }
 
@@ -29,6 +29,7 @@ TEST(ControlFile, SignedFileReadsBack) {
     EXPECT_EQ(read->packages[0].size, 1234);
     EXPECT_EQ(read->packages[0].sha256, Sha256("cab"));
     EXPECT_EQ(read->packages[0].unpacked, 5678);
+    EXPECT_EQ(read->packages[0].executables, QStringList{"vantrel"});
 }
 
 TEST(ControlFile, AnyChangeOrForeignKeyBreaksTheSignature) {
@@ -65,6 +66,9 @@ TEST(ControlFile, MalformedFieldsOfferNothingEvenWhenSigned) {
         {"Size=1234", "Size=-1"},
         {"Size=1234", "Size=0"},
         {"SHA256=", "SHA256=00"},
+        {"Executable=vantrel", "Executable=../vantrel"},
+        {"Executable=vantrel", "Executable=vantrel,vantrel"},
+        {"Executable=vantrel", "Executable=vantrel,"},
     };
     for (const auto& [from, to] : changes) {
         QByteArray changed = body;

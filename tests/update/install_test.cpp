@@ -1,5 +1,7 @@
 // Download, verification and install into a program folder: a good release replaces its files
 // byte for byte; every refused or damaged package leaves every file as it was.
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QEventLoop>
 #include <QTimer>
@@ -70,7 +72,9 @@ TEST(Install, GoodReleaseReplacesItsFilesByteForByte) {
     ProgramFolder program;
     UpdateServer server;
     QByteArray logo(300 * 1024, '\0');
-    for (int i = 0; i < logo.size(); ++i) logo[i] = static_cast<char>((i * 7919) >> 3);
+    for (int i = 0; i < logo.size(); ++i) {
+        logo[i] = static_cast<char>((static_cast<unsigned>(i) * 7919u) >> 3);
+    }
     server.Publish("1.0.0.438", {{"mylogo.png", logo}, {"README.txt", "new file"}});
     TWebUpdate web(server.SettingsFor(program.dir.path()));
     ASSERT_TRUE(web.NewVersionAvailable());
@@ -193,11 +197,16 @@ TEST(Install, FailedDownloadsSayWhyAndInstallNothing) {
     for (const auto& [mode, message] : std::vector<std::pair<QByteArray, QString>>{
              {"stall-body", "did not answer within 2 seconds"},
              {"status 404", "HTTP status 404"},
-             {"drop", "The download of vantrel-1.0.0.438.cab failed"}}) {
+             {"drop", "The download of vantrel-1.0.0.438.cab failed"},
+             // A byte now and then: only the cap on the whole package ends it.
+             {"trickle 0.2", "did not send everything within 3 seconds"}}) {
         ProgramFolder program;
         UpdateServer server;
         server.Publish("1.0.0.438", {{"mylogo.png", QByteArray(100000, 'n')}});
-        TWebUpdate web(server.SettingsFor(program.dir.path(), 2000));
+        Settings settings = server.SettingsFor(program.dir.path(), 2000);
+        settings.packageFloorMs = 2500;
+        settings.packageBytesPerSecond = 1024 * 1024;
+        TWebUpdate web(settings);
         ASSERT_TRUE(web.NewVersionAvailable()) << mode.constData();
         server.SetMode(mode);
         const Downloaded download = Download(web);
@@ -209,19 +218,32 @@ TEST(Install, FailedDownloadsSayWhyAndInstallNothing) {
 }
 
 TEST(Install, CancelledDownloadInstallsNothing) {
-    ProgramFolder program;
-    UpdateServer server;
-    server.Publish("1.0.0.438", {{"mylogo.png", QByteArray(100000, 'n')}});
-    TWebUpdate web(server.SettingsFor(program.dir.path()));
-    ASSERT_TRUE(web.NewVersionAvailable());
-    server.SetMode("stall-body");
-    // Cancel as soon as the first half of the package has come in.
-    QObject::connect(&web, &TWebUpdate::downloadProgress, &web, &TWebUpdate::CancelDownload);
-    const Downloaded download = Download(web);
-    EXPECT_FALSE(download.ok);
-    EXPECT_TRUE(download.message.contains("cancelled")) << download.message.toStdString();
-    EXPECT_FALSE(web.Verify().ok);
-    EXPECT_EQ(program.Read("mylogo.png"), "old logo");
+    // Cancel as soon as the first bytes of the package have come in, however they come.
+    for (const QByteArray mode : {"stall-body", "trickle 0.2"}) {
+        ProgramFolder program;
+        UpdateServer server;
+        server.Publish("1.0.0.438", {{"mylogo.png", QByteArray(100000, 'n')}});
+        TWebUpdate web(server.SettingsFor(program.dir.path()));
+        ASSERT_TRUE(web.NewVersionAvailable());
+        server.SetMode(mode);
+        QObject::connect(&web, &TWebUpdate::downloadProgress, &web, &TWebUpdate::CancelDownload);
+        const Downloaded download = Download(web);
+        EXPECT_FALSE(download.ok) << mode.constData();
+        EXPECT_TRUE(download.message.contains("cancelled")) << download.message.toStdString();
+        EXPECT_FALSE(web.Verify().ok);
+        EXPECT_EQ(program.Read("mylogo.png"), "old logo");
+    }
+}
+
+// The cap grows with the announced size from a floor, so a large package on a slow line still
+// gets through while a small one cannot be held open for long.
+TEST(Install, PackageCapGrowsWithItsSize) {
+    Settings settings;
+    EXPECT_EQ(settings.checkTotalMs, 15000);
+    EXPECT_EQ(settings.PackageTotalMs(0), settings.packageFloorMs);
+    EXPECT_EQ(settings.PackageTotalMs(10 * settings.packageBytesPerSecond),
+              settings.packageFloorMs + 10000);
+    EXPECT_GT(settings.PackageTotalMs(kMaxPackageBytes), settings.PackageTotalMs(1 << 20));
 }
 
 TEST(Install, ProgramFolderWithoutWriteAccessIsRefused) {
@@ -240,22 +262,85 @@ TEST(Install, ProgramFolderWithoutWriteAccessIsRefused) {
 }
 
 TEST(Install, AFailedRenamePutsTheReplacedFilesBack) {
+    struct Case {
+        const char* what;
+        std::function<void(const QString& staging, const QString& program)> block;
+    };
+    const std::vector<Case> cases = {
+        // b.txt cannot be replaced: a folder of that name, not empty, is in the way.
+        {"a folder in the way",
+         [](const QString&, const QString& program) {
+             ASSERT_TRUE(QDir(program).mkpath("b.txt/inside"));
+         }},
+        // The staged b.txt is a folder, which cannot take the place of a file: the renames
+        // before it have happened and must be undone.
+        {"a staged entry that cannot move",
+         [](const QString& staging, const QString& program) {
+             QFile::remove(staging + "/b.txt");
+             ASSERT_TRUE(QDir(staging).mkpath("b.txt/inside"));
+             QFile file(program + "/b.txt");
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write("old b");
+         }},
+    };
+    for (const Case& c : cases) {
+        ProgramFolder program;
+        QTemporaryDir staging;
+        for (const char* name : {"mylogo.png", "a.txt", "b.txt", "c.txt"}) {
+            QFile file(staging.path() + "/" + name);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("new ") + name);
+        }
+        program.Put("a.txt", "old a");
+        c.block(staging.path(), program.dir.path());
+        const Result result = InstallFiles(
+            staging.path(), {"mylogo.png", "a.txt", "c.txt", "b.txt"}, program.dir.path());
+        EXPECT_FALSE(result.ok) << c.what;
+        EXPECT_TRUE(result.message.contains("b.txt")) << result.message.toStdString();
+        EXPECT_EQ(program.Read("a.txt"), "old a") << c.what;
+        EXPECT_EQ(program.Read("mylogo.png"), "old logo") << c.what;
+        EXPECT_EQ(program.Read("c.txt"), "<missing>") << c.what;
+        EXPECT_FALSE(QFile::exists(staging.path() + "/journal")) << c.what;
+    }
+}
+
+// Modes as the install leaves them: a replaced file keeps its own, a new one follows the
+// package's word.
+TEST(Install, FilesKeepTheModeOfTheFileTheyReplace) {
+    struct Case {
+        const char* name;
+        int oldMode;  // -1: no such file yet
+        bool markedExecutable;
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {"vantrel", 0750, true, 0750},     {"mylogo.png", 0640, false, 0640},
+        {"run.sh", 0755, false, 0755},     {"tool", -1, true, 0755},
+        {"notes.txt", -1, false, 0644},    {"odd", 0604, true, 0604},
+    };
     ProgramFolder program;
     QTemporaryDir staging;
-    for (const char* name : {"mylogo.png", "a.txt", "b.txt"}) {
-        QFile file(staging.path() + "/" + name);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray("new ") + name);
+    QStringList names;
+    QStringList executables;
+    for (const Case& c : cases) {
+        if (c.oldMode >= 0) {
+            program.Put(c.name, "old");
+            ASSERT_EQ(::chmod(QFile::encodeName(program.dir.path() + "/" + c.name), c.oldMode), 0);
+        }
+        QFile file(staging.path() + "/" + c.name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));  // 0666 less the umask, as extracted
+        file.write("new");
+        names << c.name;
+        if (c.markedExecutable) executables << c.name;
     }
-    program.Put("a.txt", "old a");
-    // b.txt cannot be replaced: a folder of that name, not empty, is in the way.
-    ASSERT_TRUE(QDir(program.dir.path()).mkpath("b.txt/inside"));
-    const Result result =
-        InstallFiles(staging.path(), {"mylogo.png", "a.txt", "b.txt"}, program.dir.path());
-    EXPECT_FALSE(result.ok);
-    EXPECT_TRUE(result.message.contains("b.txt")) << result.message.toStdString();
-    EXPECT_EQ(program.Read("a.txt"), "old a");
-    EXPECT_EQ(program.Read("mylogo.png"), "old logo");
+    const Result result = InstallFiles(staging.path(), names, program.dir.path(), executables);
+    ASSERT_TRUE(result.ok) << result.message.toStdString();
+    for (const Case& c : cases) {
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(program.dir.path() + "/" + c.name), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, static_cast<mode_t>(c.expected)) << c.name;
+        EXPECT_EQ(program.Read(c.name), "new") << c.name;
+    }
 }
 
 }  // namespace

@@ -62,7 +62,10 @@ public:
         package.name = "vantrel-" + version + ".cab";
         package.size = cabinet.size();
         package.sha256 = update::Sha256(cabinet);
-        for (const auto& entry : entries) package.unpacked += entry.data.size();
+        for (const auto& entry : entries) {
+            package.unpacked += entry.data.size();
+            if (entry.executable) package.executables << entry.name;
+        }
         update::ControlFile control;
         control.version = update::VersionNumber::Parse(version).value();
         control.date = "13/12/2026";

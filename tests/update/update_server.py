@@ -7,6 +7,7 @@ What it does with each request is read from the folder's file ".mode" at that mo
   stall               reads the request and never answers
   stall-body          sends the headers and half the body, then never more
   drop                sends the headers and half the body, then closes the connection
+  trickle [S]         sends the headers, then the body one byte every S seconds (0.3)
 Each request's path and user agent are appended to ".requests".
 """
 import http.server
@@ -56,6 +57,17 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.send_response(200)
         self.send_header("Content-Length", str(len(data)))
         self.end_headers()
+        if mode[0] == "trickle":
+            delay = float(mode[1]) if len(mode) > 1 else 0.3
+            try:
+                for i in range(len(data)):
+                    self.wfile.write(data[i : i + 1])
+                    self.wfile.flush()
+                    time.sleep(delay)
+            except OSError:
+                pass  # the client gave up
+            self.close_connection = True
+            return
         if mode[0] in ("stall-body", "drop"):
             self.wfile.write(data[: len(data) // 2])
             self.wfile.flush()

@@ -32,7 +32,11 @@ TEST(Updatepack, ReleaseIsAcceptedAndUnpacksToTheFilesPacked) {
     request.key = testing::DevKey();
     request.version = update::VersionNumber::Parse("1.2.3.4").value();
     request.outFolder = out.path();
-    request.files = {Put(in, "mylogo.png", QByteArray(40000, 'L')), Put(in, "Eng.dll", "help")};
+    request.files = {Put(in, "mylogo.png", QByteArray(40000, 'L')), Put(in, "Eng.dll", "help"),
+                     Put(in, "vantrel", "program")};
+    // A file its owner may run is packed as a program, whatever its other bits say.
+    ASSERT_TRUE(QFile::setPermissions(request.files[2], QFile::ReadOwner | QFile::WriteOwner |
+                                                            QFile::ExeOwner));
     request.stamp = QDateTime(QDate(2026, 12, 13), QTime(9, 5));
     const QString control = MakeRelease(request);
     EXPECT_EQ(control, out.path() + "/wuVantrel/Vantrel.INF");
@@ -45,7 +49,8 @@ TEST(Updatepack, ReleaseIsAcceptedAndUnpacksToTheFilesPacked) {
     ASSERT_EQ(read->packages.size(), 1u);
     const update::PackageEntry& package = read->packages[0];
     EXPECT_EQ(package.name, "vantrel-1.2.3.4.cab");
-    EXPECT_EQ(package.unpacked, 40004);
+    EXPECT_EQ(package.unpacked, 40011);
+    EXPECT_EQ(package.executables, QStringList{"vantrel"});
     const QByteArray cabinet = Read(out.path() + "/wuVantrel/" + package.name);
     ASSERT_TRUE(update::CheckPackage(package, cabinet).ok);
 
@@ -53,7 +58,7 @@ TEST(Updatepack, ReleaseIsAcceptedAndUnpacksToTheFilesPacked) {
     QStringList names;
     const update::Result extracted = update::ExtractPackage(package, cabinet, staging.path(), names);
     ASSERT_TRUE(extracted.ok) << extracted.message.toStdString();
-    EXPECT_EQ(names, QStringList({"mylogo.png", "Eng.dll"}));
+    EXPECT_EQ(names, QStringList({"mylogo.png", "Eng.dll", "vantrel"}));
     EXPECT_EQ(Read(staging.path() + "/mylogo.png"), QByteArray(40000, 'L'));
     EXPECT_EQ(Read(staging.path() + "/Eng.dll"), "help");
 }

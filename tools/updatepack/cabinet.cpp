@@ -10,6 +10,9 @@ namespace vantrel::updatepack {
 
 namespace {
 
+// The cabinet's own "run after extraction" attribute, for readers that keep it.
+constexpr guint32 kExecutableAttribute = 0x40;
+
 void Check(gboolean ok, GError* error, const char* what) {
     if (ok) return;
     std::string message = std::string(what) + ": " + (error ? error->message : "unknown error");
@@ -27,6 +30,9 @@ QByteArray WriteCabinet(const std::vector<CabinetEntry>& entries) {
         GBytes* bytes = g_bytes_new(entry.data.constData(), static_cast<gsize>(entry.data.size()));
         GCabFile* file = gcab_file_new_with_bytes(entry.name.toUtf8().constData(), bytes);
         g_bytes_unref(bytes);
+        if (entry.executable) {
+            gcab_file_set_attributes(file, gcab_file_get_attributes(file) | kExecutableAttribute);
+        }
         const gboolean ok = gcab_folder_add_file(folder, file, FALSE, nullptr, &error);
         g_object_unref(file);
         if (!ok) {

@@ -11,6 +11,7 @@ namespace vantrel::updatepack {
 struct CabinetEntry {
     QString name;
     QByteArray data;
+    bool executable = false;  // a program: the release's control file names it (Executable=)
 };
 
 // The archive's bytes, MSZIP-compressed; throws std::runtime_error on failure.

@@ -42,7 +42,8 @@ QString MakeRelease(const ReleaseRequest& request) {
         }
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) Fail("cannot read " + path);
-        entries.push_back({name, file.readAll()});
+        // A file its owner may run is a program: the player's copy must stay runnable.
+        entries.push_back({name, file.readAll(), QFileInfo(path).isExecutable()});
         unpacked += entries.back().data.size();
     }
     update::PackageEntry package;
@@ -51,6 +52,9 @@ QString MakeRelease(const ReleaseRequest& request) {
     package.size = cabinet.size();
     package.sha256 = update::Sha256(cabinet);
     package.unpacked = unpacked;
+    for (const CabinetEntry& entry : entries) {
+        if (entry.executable) package.executables << entry.name;
+    }
 
     update::ControlFile control;
     control.version = request.version;

@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QWidget>
+#include <optional>
 
 #include "ui/dialogs/message_box.h"
 #include "ui/dialogs/web_update_wizard.h"
@@ -16,8 +17,9 @@ namespace {
 
 const QString kUpdateCaption = QStringLiteral("Program update");
 
-// Runs the download under a modal progress window; the reason when it failed.
-update::Result DownloadWithProgress(QWidget& window, update::TWebUpdate& web) {
+// Runs the download under a modal progress window; the reason when it failed. Nullopt when the
+// window's loop was ended from outside (a termination request): the download stops, silently.
+std::optional<update::Result> DownloadWithProgress(QWidget& window, update::TWebUpdate& web) {
     QProgressDialog progress("Downloading the new version ...", "Cancel", 0, 1000, &window);
     progress.setObjectName("downloadProgress");
     progress.setWindowTitle("Downloading the update");
@@ -25,7 +27,8 @@ update::Result DownloadWithProgress(QWidget& window, update::TWebUpdate& web) {
     progress.setMinimumDuration(0);
     progress.setAutoClose(false);
     progress.setAutoReset(false);
-    update::Result result = update::Result::Fail("The download did not end.");
+    update::Result result;
+    bool finished = false;
     QEventLoop loop;
     QObject::connect(&web, &update::TWebUpdate::downloadProgress, &progress,
                      [&](qint64 got, qint64 all) {
@@ -38,11 +41,16 @@ update::Result DownloadWithProgress(QWidget& window, update::TWebUpdate& web) {
     QObject::connect(&web, &update::TWebUpdate::downloadFinished, &loop,
                      [&](bool ok, const QString& why) {
                          result = ok ? update::Result{} : update::Result::Fail(why);
+                         finished = true;
                          loop.quit();
                      });
     progress.show();
     web.StartDownload();
-    loop.exec();
+    if (!finished) loop.exec();
+    if (!finished) {
+        web.CancelDownload();
+        return std::nullopt;
+    }
     return result;
 }
 
@@ -95,7 +103,9 @@ void UpdateCheck::AtStart() {
 }
 
 void UpdateCheck::DoUpdate() {
-    update::Result result = DownloadWithProgress(window_, web_);
+    const std::optional<update::Result> downloaded = DownloadWithProgress(window_, web_);
+    if (!downloaded) return;
+    update::Result result = *downloaded;
     if (result.ok) result = web_.Verify();
     if (result.ok) result = web_.Install();
     if (!result.ok) {

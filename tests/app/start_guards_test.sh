@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The built program's own guards at start, with no display of its own (offscreen):
+#  1. An update killed between two renames (strace injects the kill) left a new logo beside the
+#     old files; the next start finishes the install before anything else and removes its
+#     staging folder.
+#  2. Under a file-size limit smaller than the game database, writing it fails like on a full
+#     disk: the game lives on to say so, instead of being killed by SIGXFSZ.
+# Usage: start_guards_test.sh DIST INSTALL_DRIVER
+set -euo pipefail
+dist=$1 driver=$2
+work=$(mktemp -d)
+game=
+cleanup() { [ -z "$game" ] || kill -KILL "$game" 2>/dev/null || true; rm -rf "$work"; }
+trap cleanup EXIT
+fail() { echo "start_guards: $*" >&2; exit 1; }
+command -v strace >/dev/null || fail "strace is missing"
+export QT_QPA_PLATFORM=offscreen
+
+copy() { mkdir -p "$1"; cp -r "$dist"/. "$1"/; rm -rf "$1/&"; }
+# Ends the game with a termination request; its exit status goes into $status.
+stop() {
+  status=0
+  kill -TERM "$game" 2>/dev/null || true
+  wait "$game" || status=$?
+  game=
+}
+
+echo "-- an install killed at its second file's rename is finished by the next start"
+copy "$work/game"
+mkdir "$work/new"
+head -c 5000 /dev/urandom >"$work/new/mylogo.png"
+echo "new notes" >"$work/new/NOTES.txt"
+status=0
+# Renames: the journal's, mylogo.png's, then NOTES.txt's, which is never made.
+strace -f -o /dev/null -e trace=rename,renameat,renameat2 \
+  -e inject=rename,renameat,renameat2:signal=KILL:when=3 \
+  "$driver" "$work/game" "$work/new/mylogo.png" "$work/new/NOTES.txt" 2>/dev/null || status=$?
+[ "$status" -ne 0 ] || fail "the install was not killed"
+cmp -s "$work/game/mylogo.png" "$work/new/mylogo.png" || fail "premise: the logo should be new"
+[ ! -e "$work/game/NOTES.txt" ] || fail "premise: NOTES.txt should not be there yet"
+(cd "$work/game" && exec ./vantrel) &
+game=$!
+for _ in $(seq 1 100); do
+  [ -n "$(find "$work/game" -maxdepth 1 -name '.vantrel-update-*')" ] || break
+  sleep 0.1
+done
+[ -z "$(find "$work/game" -maxdepth 1 -name '.vantrel-update-*')" ] || fail "staging folder left"
+cmp -s "$work/game/NOTES.txt" "$work/new/NOTES.txt" || fail "the install was not finished"
+cmp -s "$work/game/mylogo.png" "$work/new/mylogo.png" || fail "the new logo was undone"
+stop
+[ "$status" -eq 0 ] || fail "the game did not end normally after the recovery (status $status)"
+
+echo "-- a file-size limit below the game database: a message, not a kill"
+copy "$work/limited"
+(cd "$work/limited" && ulimit -f 16 && exec ./vantrel) &
+game=$!
+for _ in $(seq 1 100); do
+  [ "$(stat -c %s "$work/limited/&/levels.db" 2>/dev/null || echo 0)" -ge 16384 ] && break
+  kill -0 "$game" 2>/dev/null || break
+  sleep 0.1
+done
+sleep 1
+if ! kill -0 "$game" 2>/dev/null; then
+  status=0
+  wait "$game" || status=$?
+  game=
+  fail "the game ended by itself at the limit (status $status; $((128 + 25)) is SIGXFSZ)"
+fi
+[ "$(stat -c %s "$work/limited/&/levels.db")" -eq 16384 ] || fail "premise: the limit was not met"
+stop
+[ "$status" -eq 1 ] || fail "the refused write was not reported as a failed start (status $status)"
+echo "start_guards: passed"
