@@ -34,7 +34,8 @@ void KeptGames::Load(const QString& level, int number, const TBoard& puzzle) {
         marks_.SetMarks(kept->marks);
         return;
     }
-    game_.Load(puzzle);
+    // Continue loads the puzzle fresh itself when the kept board does not fit.
+    if (!left) game_.Load(puzzle);
     if (kept) Forget();  // it does not fit this puzzle: dropped without a word
 }
 
