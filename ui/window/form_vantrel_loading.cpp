@@ -1,5 +1,6 @@
-// Loading puzzles, the puzzle number, restart, the clock display, and the idle-time updates of
-// the actions. The current level is the text of lblLevel, compared exactly.
+// Loading puzzles (continuing a kept game), the puzzle number, restart, the clock display and its
+// pause, and the idle-time updates of the actions. The current level is the text of lblLevel,
+// compared exactly.
 
 #include "engine/catalogue.h"
 #include "engine/levels.h"
