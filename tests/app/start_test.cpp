@@ -451,6 +451,12 @@ TEST_F(StartTest, ExitIntoAFolderOthersCanNowWriteWritesNothing) {
 // only a second after the server was asked, so the answer is in when the question comes.
 class StartWithUpdateTest : public StartTest {
 protected:
+    StartWithUpdateTest() {
+        // A termination request in an earlier test of this process left every loop told to
+        // quit; the application's own loop clears that as it ends.
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
     int StartWithOffer() {
         server.Publish("1.0.0.438", {{"mylogo.png", QByteArray(100000, 'n')}});
         player.onLoading = [this](ui::LoadingDialog&) {
