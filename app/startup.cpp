@@ -10,7 +10,7 @@
 // or undone.
 #include "app/startup.h"
 
-#include <QImage>
+#include <QBackingStore>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtGlobal>
@@ -82,9 +82,17 @@ bool FormDestroy(ui::TDtM& dtm, const WorkPaths& paths, const QString& unsaved) 
 
 // Paints every control once into an image the size of the window: the pictures and fonts
 // drawn then are kept, so the window's first paint on screen only copies them.
+// The picture is the window's own backing store, at the screen's pixel ratio: the pictures and
+// glyphs drawn are kept at the size the screen asks for, and the store's memory is in place, so
+// the first paint on screen finds every page of it ready (megabytes on a high-density screen).
 void PaintOffScreen(QWidget& window) {
-    QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
-    window.render(&image);
+    window.winId();  // the native window, unmapped, owns the store
+    QBackingStore* store = window.backingStore();
+    const QRect whole(QPoint(), window.size());
+    store->resize(window.size());
+    store->beginPaint(whole);
+    window.render(store->paintDevice(), QPoint(), whole);
+    store->endPaint();
 }
 
 // Says what the file work of start-up found, in the order it has always been found: false ends
@@ -248,6 +256,7 @@ int Vantrel(int argc, char** argv, const std::optional<QString>& updateHost) {
     std::optional<FontWarmup> fonts(std::in_place);
     g_abandonStartFiles = [&] { AbandonStartFiles(paths, files.Take()); };
     g_toolkitMessages = qInstallMessageHandler(AbandonStartFilesWhenFatal);
+    ui::Application::PrepareEnvironment();
     ui::Application app(argc, argv);
     qInstallMessageHandler(g_toolkitMessages);
     g_abandonStartFiles = nullptr;

@@ -20,6 +20,13 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     InstallQtTranslations(QLocale::system());
 }
 
+void Application::PrepareEnvironment() {
+    // The window is small, so its pictures go to the display over the socket. Through shared
+    // memory the toolkit waits for the display after each paint, which wakes two threads on
+    // every tick of the clock. A player's own setting wins.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);

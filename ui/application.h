@@ -11,6 +11,8 @@ namespace vantrel::ui {
 class Application : public QApplication {
     Q_OBJECT
 public:
+    // Settings of the toolkit that must be in place before the application object is made.
+    static void PrepareEnvironment();
     Application(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "update/environment_proxy.h"
 #include "update/http_fetch.h"
 #include "update/install.h"
 #include "update/restart.h"
@@ -36,8 +37,17 @@ TWebUpdate::TWebUpdate(Settings settings, QObject* parent)
 TWebUpdate::~TWebUpdate() = default;
 
 QNetworkAccessManager& TWebUpdate::Network() {
-    if (!network_) network_ = std::make_unique<QNetworkAccessManager>();
+    if (!network_) {
+        network_ = std::make_unique<QNetworkAccessManager>();
+        network_->setProxyFactory(new EnvironmentProxy);
+    }
     return *network_;
+}
+
+// The network's threads end with it, so it lives only while a transfer runs. It goes after the
+// transfer that used it, which was handed to deleteLater() first.
+void TWebUpdate::ReleaseNetwork() {
+    if (network_) network_.release()->deleteLater();
 }
 
 QUrl TWebUpdate::ControlFileUrl() const {
@@ -67,6 +77,7 @@ void TWebUpdate::CheckArrived() {
     }
     checkDone_ = true;
     check_.release()->deleteLater();
+    ReleaseNetwork();
     emit checkFinished();
 }
 
@@ -91,6 +102,7 @@ bool TWebUpdate::NewVersionAvailableNow() {
         check_->disconnect(this);
         check_.reset();
         checkDone_ = true;
+        ReleaseNetwork();
     }
     return offer_.has_value();
 }
@@ -129,6 +141,7 @@ void TWebUpdate::PackageArrived() {
     HttpFetch* fetch = download_.release();
     fetch->deleteLater();
     if (!fetch->ok()) {
+        ReleaseNetwork();
         const QString& name = offer_->packages[packages_.size()].name;
         packages_.clear();
         emit downloadFinished(false, QString("The download of %1 failed. %2 Nothing was "
@@ -141,6 +154,7 @@ void TWebUpdate::PackageArrived() {
     if (packages_.size() < offer_->packages.size()) {
         FetchNextPackage();
     } else {
+        ReleaseNetwork();
         emit downloadFinished(true, {});
     }
 }

@@ -79,6 +79,7 @@ signals:
 
 private:
     QNetworkAccessManager& Network();
+    void ReleaseNetwork();
     void CheckArrived();
     void FetchNextPackage();
     void PackageArrived();

@@ -1,12 +1,15 @@
 // xwatch: times a program's windows by the X server's own events, so the measurement costs the
 // program nothing. It listens on the root window before it starts the program, then timestamps
 // each top-level map and unmap and each window's first damage (its first paint) as they arrive.
-// With --keys it also sends keys through XTest and times each one to the damage of a cell.
+// With --keys it also sends keys through XTest and times each one to the damage of a cell,
+// --pause milliseconds apart. With --idle it then leaves the program alone for that many seconds
+// (after sending --idle-key, if given) and counts its context switches over all its threads.
 //
-//   xwatch [--dialog TITLE] --main TITLE [--keys N --cell X,Y --key A --key B] -- PROGRAM ARGS...
+//   xwatch [--dialog TITLE] --main TITLE [--keys N --cell X,Y --key A --key B --pause MS]
+//          [--idle SECONDS [--idle-key KEY]] -- PROGRAM ARGS...
 //
-// Prints "name value" lines in milliseconds (and kB for memory), then ends the program with
-// SIGTERM.
+// Prints "name value" lines in milliseconds (kB for memory, switches per second when idle), then
+// ends the program with SIGTERM.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -19,6 +22,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <dirent.h>
+#include <map>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -40,6 +45,9 @@ struct Options {
     int keys = 0;
     int cellX = 0, cellY = 0;  // a point inside the cell, relative to the window
     std::vector<std::string> keyNames;
+    int pauseMs = 30;
+    int idleSeconds = 0;
+    std::string idleKey;
     std::vector<char*> command;
 };
 
@@ -54,6 +62,9 @@ Options Parse(int argc, char** argv) {
         else if (arg == "--keys") o.keys = std::atoi(value), ++i;
         else if (arg == "--cell") std::sscanf(value, "%d,%d", &o.cellX, &o.cellY), ++i;
         else if (arg == "--key") o.keyNames.emplace_back(value), ++i;
+        else if (arg == "--pause") o.pauseMs = std::atoi(value), ++i;
+        else if (arg == "--idle") o.idleSeconds = std::atoi(value), ++i;
+        else if (arg == "--idle-key") o.idleKey = value, ++i;
     }
     for (++i; i < argc; ++i) o.command.push_back(argv[i]);
     o.command.push_back(nullptr);
@@ -100,9 +111,50 @@ long StatusKb(pid_t pid, const char* field) {
     return -1;
 }
 
+long RollupKb(pid_t pid, const char* field) {
+    std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    std::string line;
+    while (std::getline(rollup, line)) {
+        if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::strlen(field) + 1);
+    }
+    return -1;
+}
+
+// Context switches, voluntary and not, of each thread of a process, by thread id.
+std::map<long, long> Switches(pid_t pid) {
+    std::map<long, long> switches;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* dir = opendir(tasks.c_str());
+    if (!dir) return switches;
+    while (const dirent* entry = readdir(dir)) {
+        if (entry->d_name[0] == '.') continue;
+        std::ifstream status(tasks + "/" + entry->d_name + "/status");
+        std::string line;
+        long sum = 0;
+        while (std::getline(status, line)) {
+            const auto colon = line.find(':');
+            if (colon != std::string::npos && line.compare(0, colon, "voluntary_ctxt_switches") == 0)
+                sum += std::atol(line.c_str() + colon + 1);
+            if (colon != std::string::npos &&
+                line.compare(0, colon, "nonvoluntary_ctxt_switches") == 0)
+                sum += std::atol(line.c_str() + colon + 1);
+        }
+        switches[std::atol(entry->d_name)] = sum;
+    }
+    closedir(dir);
+    return switches;
+}
+
+// A window partly off the screen cannot be read whole (BadMatch); that sample is skipped rather
+// than ending the watcher and leaving the program behind.
+int IgnoreXError(Display*, XErrorEvent*) {
+    return 0;
+}
+
 class Watch {
 public:
     explicit Watch(const Options& options) : o_(options) {
+        XSetErrorHandler(IgnoreXError);
         display_ = XOpenDisplay(nullptr);
         if (!display_) {
             std::fprintf(stderr, "xwatch: no X display\n");
@@ -137,7 +189,9 @@ public:
         WaitUntil([] { return false; }, 500);
         std::printf("rss_kb %ld\n", StatusKb(child_, "VmRSS:"));
         std::printf("hwm_kb %ld\n", StatusKb(child_, "VmHWM:"));
+        std::printf("pss_kb %ld\n", RollupKb(child_, "Pss:"));
         if (o_.keys > 0) Keys();
+        if (o_.idleSeconds > 0) Idle();
         kill(child_, SIGTERM);
         int status = 0;
         waitpid(child_, &status, 0);
@@ -211,7 +265,7 @@ private:
         for (int i = 0; i < o_.keys; ++i) {
             const std::string& name = o_.keyNames[static_cast<std::size_t>(i) % o_.keyNames.size()];
             const KeyCode code = XKeysymToKeycode(display_, XStringToKeysym(name.c_str()));
-            WaitUntil([] { return false; }, 30);  // let earlier paints settle
+            WaitUntil([] { return false; }, o_.pauseMs);  // let earlier paints settle
             const int before = cellDamageCount_;
             const double sent = Ms(Clock::now());
             XTestFakeKeyEvent(display_, code, True, CurrentTime);
@@ -230,6 +284,29 @@ private:
         std::printf("key_to_repaint_min %.2f\n", times.front());
         std::printf("key_to_repaint_max %.2f\n", times.back());
         std::printf("key_to_repaint_count %zu\n", times.size());
+    }
+
+    // Switches over the idle time: a thread that ended meanwhile is not counted, one that was
+    // born is counted whole. The threads alive at the end are reported too.
+    void Idle() {
+        if (!o_.idleKey.empty()) {
+            XSetInputFocus(display_, main_, RevertToParent, CurrentTime);
+            const KeyCode code = XKeysymToKeycode(display_, XStringToKeysym(o_.idleKey.c_str()));
+            XTestFakeKeyEvent(display_, code, True, CurrentTime);
+            XTestFakeKeyEvent(display_, code, False, CurrentTime);
+            XFlush(display_);
+            WaitUntil([] { return false; }, 1000);
+        }
+        const auto before = Switches(child_);
+        WaitUntil([] { return false; }, o_.idleSeconds * 1000);
+        const auto after = Switches(child_);
+        long total = 0;
+        for (const auto& [thread, count] : after) {
+            const auto earlier = before.find(thread);
+            total += count - (earlier == before.end() ? 0 : earlier->second);
+        }
+        std::printf("idle_switches_per_s %.2f\n", static_cast<double>(total) / o_.idleSeconds);
+        std::printf("idle_threads %zu\n", after.size());
     }
 
     // A coarse sample of the window's pixels: three rows across it, cheap enough to read at

@@ -3,6 +3,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTcpServer>
+#include <QCoreApplication>
+#include <QDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -158,6 +160,39 @@ TEST(NewVersionAvailable, StartUpAnswerReadyAfterTheCheckArrived) {
     web.StartCheck();
     loop.exec();
     EXPECT_TRUE(web.NewVersionAvailableNow());
+}
+
+// Threads of this process whose name starts with one of the network's.
+QStringList NetworkThreads() {
+    QStringList names;
+    const QDir tasks("/proc/self/task");
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + "/comm"));
+        if (!comm.open(QIODevice::ReadOnly)) continue;
+        const QString name = QString::fromUtf8(comm.readAll()).trimmed();
+        if (name.startsWith("QNetworkAccess") || name.startsWith("QLibProxy")) names << name;
+    }
+    return names;
+}
+
+// A game left open for hours keeps no thread of the check: it ends with the answer.
+TEST(NewVersionAvailable, TheNetworkThreadsEndWithTheCheck) {
+    UpdateServer server;
+    server.Publish("1.0.0.438", {{"mylogo.png", "new logo"}});
+    QTemporaryDir program;
+    TWebUpdate web(server.SettingsFor(program.path()));
+    bool sawThreads = false;
+    QObject::connect(&web, &TWebUpdate::checkFinished, [&] { sawThreads = !NetworkThreads().isEmpty(); });
+    EXPECT_TRUE(Check(web));
+    EXPECT_TRUE(sawThreads) << "the check ran without a network thread: nothing was shown";
+    QElapsedTimer waited;
+    waited.start();
+    while (!NetworkThreads().isEmpty() && waited.elapsed() < 10000) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QEventLoop().processEvents(QEventLoop::AllEvents, 50);
+    }
+    EXPECT_EQ(NetworkThreads().join(", ").toStdString(), "");
+    EXPECT_TRUE(web.Offer().has_value());  // the answer outlives the network
 }
 
 }  // namespace
