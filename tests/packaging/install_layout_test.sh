@@ -15,6 +15,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 cd "$prefix"
 id=org.example.vantrel
 expected="games/vantrel
+lib/vantrel/pdf/libvantrel_pdf.so
 lib/vantrel/print/libvantrel_print.so
 lib/vantrel/vantrel
 share/applications/$id.desktop
@@ -42,8 +43,10 @@ for program in games/vantrel lib/vantrel/vantrel; do
   [ -x "$program" ] || fail "$program is not executable"
 done
 head -c 4 lib/vantrel/vantrel | grep -q ELF || fail "lib/vantrel/vantrel is not the program"
-# The print module lies in "print" beside the program, where the game loads it from.
+# The print and PDF modules lie in "print" and "pdf" beside the program, where the game loads
+# them from.
 head -c 4 lib/vantrel/print/libvantrel_print.so | grep -q ELF || fail "the print module is no library"
+head -c 4 lib/vantrel/pdf/libvantrel_pdf.so | grep -q ELF || fail "the PDF module is no library"
 
 # PNG width and height are big-endian words at bytes 16 and 20.
 for size in 48 128 256; do

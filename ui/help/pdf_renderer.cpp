@@ -2,9 +2,6 @@
 // so a single worker thread is as fast as several and keeps the order of wants.
 #include "ui/help/pdf_renderer.h"
 
-#include <QFileInfo>
-#include <QPdfDocument>
-#include <QPdfDocumentRenderOptions>
 #include <algorithm>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -16,17 +13,6 @@ namespace {
 
 constexpr qint64 kWholePageBytes = 4ll << 20;
 constexpr int kBand = 512;
-
-// A band of the page. QtPdf 6.4 scales a clipped render by (clip - 1) / image size, so the clip
-// is asked one pixel larger than the image for an exact scale.
-QImage RenderTile(QPdfDocument& document, const PdfTile& tile) {
-    const QRect band = tile.Rect();
-    if (band.size() == tile.pageSize) return document.render(tile.page, tile.pageSize);
-    QPdfDocumentRenderOptions options;
-    options.setScaledSize(tile.pageSize);
-    options.setScaledClipRect(QRect(band.topLeft(), band.size() + QSize(1, 1)));
-    return document.render(tile.page, band.size(), options);
-}
 
 qint64 TileBytes(const PdfTile& tile) {
     const QRect rect = tile.Rect();
@@ -75,11 +61,8 @@ PdfRenderer::~PdfRenderer() {
 }
 
 bool PdfRenderer::Open(const QString& path) {
-    if (!QFileInfo(path).isFile()) return false;
-    auto document = std::make_unique<QPdfDocument>();
-    if (document->load(path) != QPdfDocument::Error::None || document->pageCount() <= 0) {
-        return false;
-    }
+    auto document = PdfDocument::Open(path);
+    if (!document) return false;
     pageSizes_.clear();
     for (int page = 0; page < document->pageCount(); ++page) {
         pageSizes_.push_back(document->pagePointSize(page));
@@ -140,10 +123,10 @@ void PdfRenderer::StartNext() {
         if (next == wanted.end()) continue;
         rendering_ = true;
         inFlight_ = *next;
-        QPdfDocument* document = document_.get();
+        const PdfDocument* document = document_.get();
         const PdfTile tile = *next;
         worker_.start([this, document, tile] {
-            const QImage image = RenderTile(*document, tile);
+            const QImage image = document->Render(tile.page, tile.pageSize, tile.Rect());
             QMetaObject::invokeMethod(
                 this, [this, tile, image] { Finished(tile, image); }, Qt::QueuedConnection);
         });

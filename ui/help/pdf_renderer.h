@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-class QPdfDocument;
+#include "ui/help/pdf_document.h"
 
 namespace vantrel::ui {
 
@@ -79,7 +79,7 @@ private:
     void Insert(const PdfTile& tile, const QImage& image);
     void Evict(Cache& cache);
 
-    std::unique_ptr<QPdfDocument> document_;
+    std::unique_ptr<PdfDocument> document_;
     std::vector<QSizeF> pageSizes_;
     std::vector<PdfTile> wanted_[kWantKinds];
     Cache cache_[2];

@@ -21,6 +21,7 @@
 #include "ui/application.h"
 #include "ui/help/help_window.h"
 #include "ui/help/pdf_page_view.h"
+#include "ui/help/pdf_document.h"
 #include "window_fixture.h"
 
 namespace {
@@ -189,6 +190,7 @@ void Scroll(MainWindow& game) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     ui::Application app(argc, argv);
+    ui::PdfDocument::ModuleFolders() = {QStringLiteral(VANTREL_DIST_DIR "/pdf")};
     const QString part = argc > 1 ? argv[1] : "all";
     const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 15;
     MainWindow game;

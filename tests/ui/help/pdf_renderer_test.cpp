@@ -6,11 +6,29 @@
 
 #include <QPdfDocument>
 #include <QPdfDocumentRenderOptions>
+#include <QTemporaryDir>
 
 #include "window_fixture.h"
 
 namespace vantrel::ui {
 namespace {
+
+// Without the PDF module beside the program the help reads like a missing document, and says
+// why; with it, the same file opens.
+TEST(PdfRenderer, AMissingModuleIsAnUnreadableDocument) {
+    const QString path = QString(VANTREL_HELP_PDF_DIR) + "/English.pdf";
+    QTemporaryDir empty;
+    const QStringList shipped = PdfDocument::ModuleFolders();
+    PdfDocument::ModuleFolders() = {empty.path()};
+    PdfRenderer without;
+    EXPECT_FALSE(without.Open(path));
+    EXPECT_TRUE(PdfDocument::ModuleProblem().contains(PdfDocument::ModuleFileName()))
+        << PdfDocument::ModuleProblem().toStdString();
+    PdfDocument::ModuleFolders() = shipped;
+    PdfRenderer with;
+    EXPECT_TRUE(with.Open(path));
+    EXPECT_EQ(with.pageCount(), 7);
+}
 
 TEST(PdfRenderer, BandsOfALargePageMatchTheWholePage) {
     const QString path = QString(VANTREL_HELP_PDF_DIR) + "/English.pdf";
