@@ -179,6 +179,24 @@ void CandidatePanels::tb00_1Click(QToolButton* Sender) {
     emit marksChanged();
 }
 
+QString CandidatePanels::MarkedDigits(int c, int r) const {
+    QString digits;
+    const auto& panel = marks_[Index(c, r)];
+    for (int n = 0; n < 9; ++n) {
+        if (panel[n] != nullptr && IsMarked(panel[n])) digits += QChar('1' + n);
+    }
+    return digits;
+}
+
+bool CandidatePanels::ToggleCurrentMark(int n) {
+    const int c = grid_.Col();
+    const int r = grid_.Row();
+    const QWidget* panel = panels_[Index(c, r)];
+    if (n < 1 || n > 9 || panel == nullptr || panel->isHidden()) return false;
+    tb00_1Click(Mark(c, r, n));
+    return true;
+}
+
 bool CandidatePanels::IsMarked(const QToolButton* button) const {
     const int image = button->objectName().section('_', 1, 1).toInt() - 1;
     return image >= 0 && image <= 8 && button->icon().cacheKey() == ilBlack[image].cacheKey();

@@ -60,6 +60,7 @@ TFormVantrel::TFormVantrel(TDtM& dtm, TimeSource& time, update::TWebUpdate* webU
     WireCandidatePanels();
     BuildGameCommands();
     BuildLanguages();
+    BuildReach();
     game_.SetObserver(this);
     grid_->setFocus();
 
