@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QToolButton>
 #include <QToolTip>
 #include <QWidget>
 
@@ -76,6 +78,19 @@ void KeyboardReach::NameControls() {
     }
 }
 
+// The style draws no focus on a flat tool button, so it gets the board's frame colour here:
+// the button paints itself first, then the frame goes over it.
+bool KeyboardReach::PaintWithFocus(QObject* watched, QEvent* event) {
+    auto* button = qobject_cast<QToolButton*>(watched);
+    if (button == nullptr || !button->hasFocus()) return false;
+    static_cast<QObject*>(button)->event(event);
+    QPainter painter(button);
+    painter.setPen(QPen(BoardGrid::FocusColor(), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(button->rect()).adjusted(1, 1, -1, -1));
+    return true;
+}
+
 QString KeyboardReach::KeyText(const QKeySequence& key) const {
     QString text = key.toString(QKeySequence::PortableText);
     if (text.startsWith("Ctrl+")) text.replace(0, 4, strings_[lang::kMsgCtrlKey]);
@@ -83,6 +98,7 @@ QString KeyboardReach::KeyText(const QKeySequence& key) const {
 }
 
 bool KeyboardReach::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint) return PaintWithFocus(watched, event);
     if (event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
         static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {

@@ -47,6 +47,7 @@ private:
         QString name;
     };
     void AddBoardKeys();
+    bool PaintWithFocus(QObject* watched, QEvent* event);
 
     QWidget* window_;
     BoardGrid* grid_;
