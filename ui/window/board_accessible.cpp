@@ -13,8 +13,12 @@ namespace {
 
 constexpr int kCells = BoardGrid::kCells;
 
-QAccessibleInterface* BoardFactory(const QString&, QObject* object) {
+QAccessibleInterface* BoardFactory(const QString& className, QObject* object) {
     if (auto* grid = qobject_cast<BoardGrid*>(object)) return new BoardAccessible(grid);
+    // The game's window is a plain widget, which readers would take for a filler inside one.
+    if (className == QLatin1String("vantrel::ui::TFormVantrel")) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    }
     return nullptr;
 }
 
