@@ -3,6 +3,7 @@
 // while the board has the focus so that Ctrl+digit and Enter mean nothing elsewhere.
 #include "ui/window/keyboard_reach.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
@@ -78,10 +79,10 @@ void KeyboardReach::NameControls() {
     }
 }
 
-// The style draws no focus on a flat tool button, so it gets the board's frame colour here:
-// the button paints itself first, then the frame goes over it.
+// The style draws no focus on a flat tool button and a faint one on a check box, so both get the
+// board's frame colour here: the button paints itself first, then the frame goes over it.
 bool KeyboardReach::PaintWithFocus(QObject* watched, QEvent* event) {
-    auto* button = qobject_cast<QToolButton*>(watched);
+    auto* button = qobject_cast<QAbstractButton*>(watched);
     if (button == nullptr || !button->hasFocus()) return false;
     static_cast<QObject*>(button)->event(event);
     QPainter painter(button);
