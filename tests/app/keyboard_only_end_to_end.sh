@@ -4,8 +4,10 @@
 #     opened (Enter) and digit 4 marked (Ctrl+4), hints off; the kept game holds the mark once the
 #     game has ended by SIGTERM.
 #  2. Start again: Easy 1 solved by arrows and digits, the congratulation closed by Enter, help
-#     opened (F1) and closed (Escape), Medium (Alt+2), German (Alt+D), puzzle 5 (Alt+N, 5,
-#     Enter); what the game stored at its end says each of them happened.
+#     opened (F1) and closed (Escape), the about box opened (Alt+A) and closed (Enter), Medium
+#     (Alt+2), German (Alt+D), puzzle 5 (Alt+N, 5, Enter); what the game stored at its end says
+#     each of them happened. The update check (Alt+U) would ask the real server: the widget
+#     tests check its key.
 # Usage: keyboard_only_end_to_end.sh DIST_FOLDER DBCHECK
 set -euo pipefail
 dist=$1
@@ -83,6 +85,11 @@ run '
   wait_for "^Help for Vantrel" 20 >/dev/null || fail "F1 opened no help"
   keys Escape
   gone "^Help for Vantrel" || fail "Escape did not close the help"
+
+  keys alt+a
+  wait_for "^About \.\.\.$" 20 >/dev/null || fail "Alt+A opened no about box"
+  keys Return
+  gone "^About \.\.\.$" || fail "Enter did not close the about box"
 
   keys alt+2 alt+d
   wait_for "^Vantrel \(Ausf" 10 >/dev/null || fail "Alt+D did not switch to German"

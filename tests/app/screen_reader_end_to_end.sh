@@ -2,7 +2,7 @@
 # The game as a screen reader meets it: under Xvfb, on a session bus of its own with the
 # accessibility bus running, an AT-SPI client (screen_reader.py) walks the running game's tree.
 # It finds the board table of 81 cells, hears the focus move with the current cell, reads a
-# cell before and after an entry, finds every button and check box named in English and in
+# cell before and after an entry and with pencil marks, finds every button and check box named in English and in
 # German (switched by key), and sees the restart question announced as an alert.
 # Usage: screen_reader_end_to_end.sh DIST_FOLDER
 set -euo pipefail
@@ -57,6 +57,11 @@ dbus-run-session -- "$here/../with_xvfb.sh" bash -euo pipefail -c '
   xdotool key 2
   sleep 0.3
   expect "cell 1 3 after the entry" "$(reader cell 1 3)" "row 1, column 3: 2"
+  # Marks are the description: hints on, the panel of row 1, column 2 opened, 3 and 7 marked.
+  xdotool key Left F2 Return ctrl+3 ctrl+7 F2
+  sleep 0.3
+  expect "cell 1 2 with marks" "$(reader cell 1 2)" "row 1, column 2: empty
+marks: 3 7"
 
   check_buttons() {  # check_buttons LANGUAGE NAME-THAT-MUST-BE-THERE
     reader buttons >buttons.txt

@@ -115,6 +115,7 @@ QWidget* CandidatePanels::MakePanel(int c, int r) {
         mark->setFocusPolicy(Qt::NoFocus);
         mark->setIcon(ilGrey[n - 1]);
         mark->setCursor(dtm_.Cursor(1));
+        mark->setAccessibleName(QString::number(n));  // black or grey: the cell's description says
         connect(mark, &QToolButton::clicked, this, [this, mark] { tb00_1Click(mark); });
         marks_[Index(c, r)][n - 1] = mark;
     }
