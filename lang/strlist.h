@@ -67,9 +67,17 @@ enum Msg : int {
     kMsgPrintFailed = 50,
     kMsgPrinterNotOpened = 51,
     kMsgPrintSupportMissing = 52,
+    // What a screen reader hears of the board.
+    kMsgCellName = 53,
+    kMsgCellEmpty = 54,
+    kMsgCellGiven = 55,
+    kMsgCellMarks = 56,
+    kMsgBoardName = 57,
+    // The Ctrl key as a keyboard of the language labels it, in the keys the hints show.
+    kMsgCtrlKey = 58,
 };
 
-inline constexpr int kMessageRows = 53;
+inline constexpr int kMessageRows = 59;
 
 // A window's string list. Its rows hold the language the window's translator last applied; the
 // main window's holds the message table, which a language switch replaces as a whole.

@@ -16,6 +16,8 @@ VANTREL_PACKAGES+=(fonts-liberation2)
 VANTREL_PACKAGES+=(libqt6printsupport6 poppler-utils)
 # The install tests kill an update at each of its renames with strace's fault injection.
 VANTREL_PACKAGES+=(strace)
+# The screen-reader test: a session bus, the accessibility bus and an AT-SPI client.
+VANTREL_PACKAGES+=(dbus at-spi2-core gir1.2-atspi-2.0 python3-gi)
 
 vantrel_install_packages() {
   local missing=()

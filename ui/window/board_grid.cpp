@@ -1,11 +1,15 @@
 // Cells sit on a 58-pixel pitch inside a one-pixel border; each cell's outline, drawn with a
-// black pen, is what makes the grid lines.
+// black pen, is what makes the grid lines. With the keyboard focus the border and an inner
+// outline of the current cell turn dark blue, so a player sees where a typed digit goes.
 #include "ui/window/board_grid.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+
+#include "ui/window/board_accessible.h"
 
 namespace vantrel::ui {
 
@@ -22,6 +26,7 @@ BoardGrid::BoardGrid(QWidget* parent) : QWidget(parent) {
     setObjectName("AdvStringGrid");
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    InstallBoardAccessibleFactory();
 }
 
 QRect BoardGrid::CellRect(int col, int row) {
@@ -52,10 +57,45 @@ bool BoardGrid::MoveTo(int col, int row, bool extend, bool clicked) {
         if (onSelectCell) onSelectCell(col, row, canSelect);
         if (!canSelect) return false;
     }
+    const bool moved = current_ != QPoint(col, row);
     current_ = QPoint(col, row);
     if (!extend) anchor_ = current_;
     UpdateRange(before);
+    if (moved) AnnounceCurrent();
     return true;
+}
+
+void BoardGrid::AnnounceCurrent() {
+    if (!QAccessible::isActive() || !hasFocus()) return;
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(Row() * kCells + Col());
+    QAccessible::updateAccessibility(&event);
+}
+
+void BoardGrid::CellChanged(int col, int row) {
+    update(CellRect(col, row));
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    event.setChild(row * kCells + col);
+    QAccessible::updateAccessibility(&event);
+}
+
+void BoardGrid::CellDescriptionChanged(int col, int row) {
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    event.setChild(row * kCells + col);
+    QAccessible::updateAccessibility(&event);
+}
+
+void BoardGrid::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+    AnnounceCurrent();
+}
+
+void BoardGrid::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void BoardGrid::UpdateRange(const QRect& before) {
@@ -81,6 +121,16 @@ void BoardGrid::paintEvent(QPaintEvent* event) {
             painter.restore();
         }
     }
+    if (hasFocus()) PaintFocus(painter);
+}
+
+void BoardGrid::PaintFocus(QPainter& painter) {
+    painter.setPen(FocusColor());
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const QRect cell = CellRect(Col(), Row());
+    painter.drawRect(cell.adjusted(2, 2, -3, -3));
+    painter.drawRect(cell.adjusted(3, 3, -4, -4));
 }
 
 void BoardGrid::keyPressEvent(QKeyEvent* event) {

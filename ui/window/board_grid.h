@@ -1,6 +1,7 @@
 // BoardGrid: the owner-drawn 9x9 grid the board is shown on (object name "AdvStringGrid").
 // It keeps only the current cell and the selected range; what a cell shows comes from the
-// window's draw-cell handler, and typed characters go to its key-press handler.
+// window's draw-cell handler, typed characters go to its key-press handler, and what a screen
+// reader hears of a cell comes from its cell-text handlers (see board_accessible.h).
 #pragma once
 
 #include <QColor>
@@ -19,6 +20,8 @@ public:
     static constexpr int kCells = 9;
     static constexpr int kCellSize = 58;
     static QColor BorderColor() { return QColor(171, 171, 171); }
+    // The frame and the current cell's outline while the board holds the keyboard focus.
+    static QColor FocusColor() { return QColor(0, 70, 160); }
 
     explicit BoardGrid(QWidget* parent = nullptr);
 
@@ -43,6 +46,14 @@ public:
     std::function<void(int, int, bool&)> onSelectCell;
     // Raised after a right click has made the clicked cell current.
     std::function<void(int, int)> onRightClickCell;
+    // What a screen reader reads of cell (column, row): its name and its description.
+    std::function<QString(int, int)> onCellName;
+    std::function<QString(int, int)> onCellDescription;
+
+    // A cell now shows something else: repainted, and its name announced as changed.
+    void CellChanged(int col, int row);
+    // The cell's marks changed: its description is announced as changed.
+    void CellDescriptionChanged(int col, int row);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -50,12 +61,17 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // Moves the current cell; with `extend` the anchor stays and the range grows. A click asks
     // the select-cell handler even when the cell stays.
     bool MoveTo(int col, int row, bool extend, bool clicked = false);
     void UpdateRange(const QRect& before);
+    // Tells assistive technology that the current cell has the focus; nothing when none listens.
+    void AnnounceCurrent();
+    void PaintFocus(QPainter& painter);
 
     QPoint current_{0, 0};
     QPoint anchor_{0, 0};

@@ -115,6 +115,7 @@ QWidget* CandidatePanels::MakePanel(int c, int r) {
         mark->setFocusPolicy(Qt::NoFocus);
         mark->setIcon(ilGrey[n - 1]);
         mark->setCursor(dtm_.Cursor(1));
+        mark->setAccessibleName(QString::number(n));  // black or grey: the cell's description says
         connect(mark, &QToolButton::clicked, this, [this, mark] { tb00_1Click(mark); });
         marks_[Index(c, r)][n - 1] = mark;
     }
@@ -177,6 +178,24 @@ void CandidatePanels::tb00_1Click(QToolButton* Sender) {
     if (image < 0 || image > 8) return;
     Sender->setIcon(IsMarked(Sender) ? ilGrey[image] : ilBlack[image]);
     emit marksChanged();
+}
+
+QString CandidatePanels::MarkedDigits(int c, int r) const {
+    QString digits;
+    const auto& panel = marks_[Index(c, r)];
+    for (int n = 0; n < 9; ++n) {
+        if (panel[n] != nullptr && IsMarked(panel[n])) digits += QChar('1' + n);
+    }
+    return digits;
+}
+
+bool CandidatePanels::ToggleCurrentMark(int n) {
+    const int c = grid_.Col();
+    const int r = grid_.Row();
+    const QWidget* panel = panels_[Index(c, r)];
+    if (n < 1 || n > 9 || panel == nullptr || panel->isHidden()) return false;
+    tb00_1Click(Mark(c, r, n));
+    return true;
 }
 
 bool CandidatePanels::IsMarked(const QToolButton* button) const {

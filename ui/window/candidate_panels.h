@@ -63,6 +63,11 @@ public:
     QWidget* Named(const QString& name);
     // Whether the button's active image is from ilBlack: that is the whole state of a mark.
     bool IsMarked(const QToolButton* button) const;
+    // The black digits of cell c, r in order ("147"), without making its panel.
+    QString MarkedDigits(int c, int r) const;
+    // The keyboard's mark: digit n of the current cell's panel, only while that panel is open.
+    // False when it is closed.
+    bool ToggleCurrentMark(int n);
 
 signals:
     // A mark turned grey or black by the player.

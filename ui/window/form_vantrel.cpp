@@ -60,6 +60,7 @@ TFormVantrel::TFormVantrel(TDtM& dtm, TimeSource& time, update::TWebUpdate* webU
     WireCandidatePanels();
     BuildGameCommands();
     BuildLanguages();
+    BuildReach();
     game_.SetObserver(this);
     grid_->setFocus();
 
@@ -185,8 +186,11 @@ void TFormVantrel::BuildRightColumn() {
     LMDSpinEdit->setAlignment(Qt::AlignRight);
     LMDSpinEdit->setToolTip("puzzle number");
     connect(LMDSpinEdit, &QSpinBox::valueChanged, this, &TFormVantrel::LMDSpinEditChange);
-    // A confirmed number hands the keys back to the board, so Up and Down move the cell again.
-    connect(LMDSpinEdit, &QSpinBox::editingFinished, grid_, qOverload<>(&QWidget::setFocus));
+    // A confirmed number hands the keys back to the board, so Up and Down move the cell again;
+    // leaving the box by Tab goes on to the next control.
+    connect(LMDSpinEdit, &QSpinBox::editingFinished, grid_, [this] {
+        if (LMDSpinEdit->hasFocus()) grid_->setFocus();
+    });
 
     BuildLevelButtons();
     BuildNumberPad();

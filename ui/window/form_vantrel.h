@@ -21,6 +21,7 @@
 #include "ui/window/board_grid.h"
 #include "ui/window/candidate_panels.h"
 #include "ui/window/idle_updates.h"
+#include "ui/window/keyboard_reach.h"
 #include "ui/window/kept_games.h"
 #include "ui/window/pause_cover.h"
 #include "ui/window/result_recorder.h"
@@ -157,6 +158,8 @@ private:
     void BuildLanguages();
     // Undo, redo, the pause with its button and cover, and the keeping of the game in play.
     void BuildGameCommands();
+    // Keys, tab order and screen-reader names of the controls, and the words of the board.
+    void BuildReach();
     QToolButton* SpeedButton(const QString& name, const QRect& geometry, int glyph,
                              QAction* action);
     QAction* Action(const QString& name, const QString& hint, const QKeySequence& shortcut = {});
@@ -193,6 +196,7 @@ private:
     QString txt;  // the digit a number-pad button passes to key entry
     std::unique_ptr<update::TWebUpdate> ownWebUpdate_;
     UpdateCheck* updateCheck_ = nullptr;
+    KeyboardReach* reach_ = nullptr;
 };
 
 }  // namespace vantrel::ui

@@ -61,7 +61,7 @@ void TFormVantrel::RepaintChangedCells() {
             int& shown = shownCells_[static_cast<std::size_t>(c * kBoardSize + r)];
             if (shown == look) continue;
             shown = look;
-            grid_->update(BoardGrid::CellRect(c, r));
+            grid_->CellChanged(c, r);
         }
     }
 }

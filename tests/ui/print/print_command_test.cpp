@@ -20,7 +20,7 @@ TEST_F(PrintCommandTest, ButtonSitsInTheCommandRowOverlappingNothing) {
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->geometry(), QRect(650, 155, 24, 24));
     EXPECT_EQ(button->defaultAction(), form->ActionPrint);
-    EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(button->focusPolicy(), Qt::TabFocus);  // a click leaves the focus on the board
     EXPECT_TRUE(button->autoRaise());
     EXPECT_FALSE(button->icon().isNull());
     EXPECT_TRUE(QRect(557, 50, 196, 199).contains(button->geometry()));  // the upper frame

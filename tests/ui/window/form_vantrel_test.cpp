@@ -107,7 +107,8 @@ TEST_F(FormVantrelTest, ControlsSitWhereTheLayoutPutsThem) {
     EXPECT_EQ(form->findChild<QAction*>("ActionRestart")->shortcut(), QKeySequence(Qt::Key_F3));
     EXPECT_EQ(form->findChild<QAction*>("ActionHelp")->shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_EQ(form->findChild<QAction*>("ActionChecked")->shortcut(), QKeySequence(Qt::Key_F2));
-    EXPECT_EQ(form->Number[0]->focusPolicy(), Qt::NoFocus);
+    // Tab reaches the speed buttons, a click never takes the focus from the board.
+    EXPECT_EQ(form->Number[0]->focusPolicy(), Qt::TabFocus);
     EXPECT_EQ(form->focusWidget(), form->AdvStringGrid());  // the grid holds the focus
 }
 

@@ -48,13 +48,19 @@ TEST_F(PuzzleNumberBoxTest, WheelOnTheUnfocusedBoxChangesNothing) {
     EXPECT_EQ(form->lblNumber->text(), "2");
 }
 
+// Enter gives the keys back to the board; Tab, which confirms the number too, goes on to the
+// next control in the tab order.
 TEST_F(PuzzleNumberBoxTest, ConfirmedNumberGivesTheKeysBackToTheBoard) {
+    // The level in play may have its button disabled; Tab passes over it.
+    QWidget* next = form->findChild<QWidget*>("sbEasy");
+    if (!next->isEnabled()) next = form->findChild<QWidget*>("sbMedium");
     const struct {
         const char* how;
         std::function<void()> confirm;
+        QWidget* focused;
     } ways[] = {
-        {"Enter", [this] { QTest::keyClick(box(), Qt::Key_Return); }},
-        {"focus lost", [this] { form->Number[0]->setFocus(); }},
+        {"Enter", [this] { QTest::keyClick(box(), Qt::Key_Return); }, grid()},
+        {"Tab", [this] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }, next},
     };
     for (const auto& way : ways) {
         grid()->SetCurrent(3, 3);
@@ -63,7 +69,8 @@ TEST_F(PuzzleNumberBoxTest, ConfirmedNumberGivesTheKeysBackToTheBoard) {
         QTest::keyClicks(box(), "12");
         way.confirm();
         EXPECT_EQ(form->game().iNum, 12) << way.how;
-        EXPECT_TRUE(grid()->hasFocus()) << way.how;
+        EXPECT_TRUE(way.focused->hasFocus()) << way.how;
+        grid()->setFocus();
         // Up and Down now move the current cell, never the puzzle number.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         EXPECT_EQ(grid()->Row(), 4) << way.how;

@@ -1,0 +1,121 @@
+// Buttons take the focus by Tab only (Qt::TabFocus): a click still leaves it on the board, as
+// the game has always done. Shortcuts are window-wide, except the panel keys, which act only
+// while the board has the focus so that Ctrl+digit and Enter mean nothing elsewhere.
+#include "ui/window/keyboard_reach.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QToolButton>
+#include <QToolTip>
+#include <QWidget>
+
+#include "ui/window/board_grid.h"
+#include "ui/window/candidate_panels.h"
+
+namespace vantrel::ui {
+
+KeyboardReach::KeyboardReach(QWidget* window, BoardGrid* grid, CandidatePanels* candidates,
+                             const lang::StrList& strings)
+    : QObject(window),
+      window_(window),
+      grid_(grid),
+      candidates_(candidates),
+      strings_(strings),
+      last_(grid) {
+    setObjectName("KeyboardReach");
+    AddBoardKeys();
+}
+
+void KeyboardReach::AddBoardKeys() {
+    auto* panel = new QAction(grid_);
+    panel->setObjectName("ActionCandidatePanel");
+    panel->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    panel->setShortcutContext(Qt::WidgetShortcut);
+    // As a click on the current cell: in hints mode it opens or closes that cell's panel.
+    connect(panel, &QAction::triggered, candidates_,
+            [this] { candidates_->AdvStringGridSelectCell(); });
+    grid_->addAction(panel);
+    for (int n = 1; n <= 9; ++n) {
+        auto* mark = new QAction(grid_);
+        mark->setObjectName(QString("ActionMark_%1").arg(n));
+        mark->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + n)));
+        mark->setShortcutContext(Qt::WidgetShortcut);
+        connect(mark, &QAction::triggered, candidates_, [this, n] {
+            if (!candidates_->ToggleCurrentMark(n)) QApplication::beep();
+        });
+        grid_->addAction(mark);
+    }
+}
+
+void KeyboardReach::Add(QWidget* control, QAction* action, const QKeySequence& key,
+                        const QString& name) {
+    if (control->focusPolicy() == Qt::NoFocus) control->setFocusPolicy(Qt::TabFocus);
+    QWidget::setTabOrder(last_, control);
+    last_ = control;
+    if (action != nullptr && !key.isEmpty() && action->shortcut().isEmpty()) {
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+    }
+    control->installEventFilter(this);
+    // The spin box's keys arrive at its line edit, its focus proxy.
+    if (auto* box = qobject_cast<QAbstractSpinBox*>(control)) {
+        for (QWidget* inner : box->findChildren<QWidget*>()) inner->installEventFilter(this);
+    }
+    if (!name.isEmpty()) control->setAccessibleName(name);
+    controls_.push_back({control, key, name});
+}
+
+void KeyboardReach::NameControls() {
+    grid_->setAccessibleName(strings_[lang::kMsgBoardName]);
+    for (const Control& control : controls_) {
+        if (!control.name.isEmpty()) continue;
+        const QString hint = control.widget->toolTip();
+        if (control.widget->accessibleName() != hint) control.widget->setAccessibleName(hint);
+    }
+}
+
+// The style draws no focus on a flat tool button and a faint one on a check box, so both get the
+// board's frame colour here: the button paints itself first, then the frame goes over it.
+bool KeyboardReach::PaintWithFocus(QObject* watched, QEvent* event) {
+    auto* button = qobject_cast<QAbstractButton*>(watched);
+    if (button == nullptr || !button->hasFocus()) return false;
+    static_cast<QObject*>(button)->event(event);
+    QPainter painter(button);
+    painter.setPen(QPen(BoardGrid::FocusColor(), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(button->rect()).adjusted(1, 1, -1, -1));
+    return true;
+}
+
+QString KeyboardReach::KeyText(const QKeySequence& key) const {
+    QString text = key.toString(QKeySequence::PortableText);
+    if (text.startsWith("Ctrl+")) text.replace(0, 4, strings_[lang::kMsgCtrlKey]);
+    return text;
+}
+
+bool KeyboardReach::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint) return PaintWithFocus(watched, event);
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        grid_->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    }
+    if (event->type() != QEvent::ToolTip) return false;
+    for (const Control& control : controls_) {
+        if (control.widget != watched || control.key.isEmpty()) continue;
+        const QString hint = control.widget->toolTip();
+        if (hint.isEmpty()) return false;
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                           hint + " (" + KeyText(control.key) + ")", control.widget);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace vantrel::ui
