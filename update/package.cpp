@@ -2,11 +2,10 @@
 // signed unpacked size, so an archive bomb stops early instead of filling the disk.
 #include "package.h"
 
-#include <archive.h>
-#include <archive_entry.h>
-
 #include <QFile>
 #include <memory>
+
+#include "update/archive_library.h"
 
 namespace vantrel::update {
 
@@ -15,7 +14,8 @@ namespace {
 const QString kNothingInstalled = QStringLiteral(" Nothing was installed.");
 
 struct ArchiveCloser {
-    void operator()(archive* a) const { archive_read_free(a); }
+    const ArchiveLibrary* lib;
+    void operator()(archive* a) const { lib->read_free(a); }
 };
 
 bool IsAbsolute(const QString& name) {
@@ -29,7 +29,8 @@ bool ClimbsOut(const QString& name) {
     return forward.split('/').contains("..");
 }
 
-Result WriteEntry(archive* a, const PackageEntry& entry, const QString& path, qint64& written) {
+Result WriteEntry(const ArchiveLibrary& lib, archive* a, const PackageEntry& entry,
+                  const QString& path, qint64& written) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         return Result::Fail(QString("The update cannot write its temporary file %1.").arg(path) +
@@ -37,11 +38,11 @@ Result WriteEntry(archive* a, const PackageEntry& entry, const QString& path, qi
     }
     char buffer[64 * 1024];
     for (;;) {
-        const la_ssize_t n = archive_read_data(a, buffer, sizeof buffer);
+        const la_ssize_t n = lib.read_data(a, buffer, sizeof buffer);
         if (n == 0) break;
         if (n < 0) {
             return Result::Fail(QString("The update package \"%1\" is damaged: %2.")
-                                    .arg(entry.name, QString::fromUtf8(archive_error_string(a))) +
+                                    .arg(entry.name, QString::fromUtf8(lib.error_string(a))) +
                                 kNothingInstalled);
         }
         written += n;
@@ -104,9 +105,15 @@ QString EntryRefusal(const QString& package, const QString& name) {
 
 Result ExtractPackage(const PackageEntry& entry, const QByteArray& data, const QString& folder,
                       QStringList& names) {
-    std::unique_ptr<archive, ArchiveCloser> a(archive_read_new());
-    archive_read_support_format_cab(a.get());
-    if (archive_read_open_memory(a.get(), data.constData(), static_cast<size_t>(data.size())) !=
+    QString problem;
+    const ArchiveLibrary* lib = ArchiveLibrary::Get(&problem);
+    if (lib == nullptr) {
+        return Result::Fail(QString("The update cannot unpack its packages (%1).").arg(problem) +
+                            kNothingInstalled);
+    }
+    std::unique_ptr<archive, ArchiveCloser> a(lib->read_new(), ArchiveCloser{lib});
+    lib->support_format_cab(a.get());
+    if (lib->open_memory(a.get(), data.constData(), static_cast<size_t>(data.size())) !=
         ARCHIVE_OK) {
         return Result::Fail(
             QString("The update package \"%1\" is no cabinet archive.").arg(entry.name) +
@@ -115,12 +122,12 @@ Result ExtractPackage(const PackageEntry& entry, const QByteArray& data, const Q
     qint64 written = 0;
     archive_entry* header = nullptr;
     int status;
-    while ((status = archive_read_next_header(a.get(), &header)) == ARCHIVE_OK) {
-        const char* raw = archive_entry_pathname_utf8(header);
-        if (raw == nullptr) raw = archive_entry_pathname(header);
+    while ((status = lib->next_header(a.get(), &header)) == ARCHIVE_OK) {
+        const char* raw = lib->entry_pathname_utf8(header);
+        if (raw == nullptr) raw = lib->entry_pathname(header);
         const QString name = QString::fromUtf8(raw != nullptr ? raw : "");
         QString refusal = EntryRefusal(entry.name, name);
-        if (refusal.isEmpty() && archive_entry_filetype(header) != AE_IFREG) {
+        if (refusal.isEmpty() && lib->entry_filetype(header) != AE_IFREG) {
             refusal = QString("The update package \"%1\" holds \"%2\", which is no plain file.")
                           .arg(entry.name, name);
         }
@@ -129,13 +136,13 @@ Result ExtractPackage(const PackageEntry& entry, const QByteArray& data, const Q
                           .arg(entry.name, name);
         }
         if (!refusal.isEmpty()) return Result::Fail(refusal + kNothingInstalled);
-        const Result result = WriteEntry(a.get(), entry, folder + "/" + name, written);
+        const Result result = WriteEntry(*lib, a.get(), entry, folder + "/" + name, written);
         if (!result.ok) return result;
         names << name;
     }
     if (status != ARCHIVE_EOF) {
         return Result::Fail(QString("The update package \"%1\" is damaged: %2.")
-                                .arg(entry.name, QString::fromUtf8(archive_error_string(a.get()))) +
+                                .arg(entry.name, QString::fromUtf8(lib->error_string(a.get()))) +
                             kNothingInstalled);
     }
     return {};
