@@ -8,8 +8,8 @@
 # the game paused, and the threads still alive. A bare Qt window built beside the watcher gives
 # the floor in the same run. With a second build folder (an older version built the same way),
 # its figures are taken in the same run, interleaved, as "before". With PEER=gnome-sudoku (or
-# another program whose window title starts with PEER_TITLE, "Sudoku" by default) installed, its
-# start-up, memory and idle figures join the table.
+# another program whose window title starts with PEER_TITLE, "Sudoku" by default; GDK_SCALE=2 for
+# its scale 2) installed, its start-up, memory and idle figures join the table.
 # Usage: bench/app/xevents.sh [build] [runs] [keys] [before-build]
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
@@ -44,7 +44,7 @@ xvfb-run -a -s '-screen 0 2048x1536x24' bash -euo pipefail -c '
     return 0
   }
   for run in $(seq 1 "$runs"); do
-    each "" ; QT_SCALE_FACTOR=2 each ".x2"
+    each "" ; QT_SCALE_FACTOR=2 GDK_SCALE=2 each ".x2"
   done
   # Easy 1, second cell of the first row (empty, 8 is its digit): type 8, clear, again.
   keyed=(--keys "$keys" --cell 104,60 --key 8 --key space)

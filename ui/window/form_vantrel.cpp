@@ -74,6 +74,10 @@ TFormVantrel::TFormVantrel(TDtM& dtm, TimeSource& time, update::TWebUpdate* webU
 
 TFormVantrel::~TFormVantrel() {
     game_.SetObserver(nullptr);
+    // The number box outlives this part of the window and loses its focus while the widgets go;
+    // its last signals must not reach a window that is no longer there.
+    disconnect(LMDSpinEdit, nullptr, this, nullptr);
+    disconnect(LMDSpinEdit, nullptr, grid_, nullptr);
 }
 
 void TFormVantrel::BuildBoardSide() {
