@@ -60,10 +60,10 @@ xvfb-run -a -s '-screen 0 2048x1536x24' bash -euo pipefail -c '
   row() { printf "%-48s %10s %10s %10s %10s\n" "$@"; }
   show() {  # label, key, and whether the bare window has the figure
     local floor="" earlier="" other=""
-    [ "$3" = bare ] && floor=$(median "${values[bare$4.$2]:-}")
-    [ -n "$before" ] && earlier=$(median "${values[before$4.$2]:-}")
-    [ -n "$peer" ] && other=$(median "${values[peer$4.$2]:-}")
-    row "$1" "$floor" "$earlier" "$(median "${values[after$4.$2]:-}")" "$other"
+    [ "$3" = bare ] && floor=$(median "${values[bare${4:-}.$2]:-}")
+    [ -n "$before" ] && earlier=$(median "${values[before${4:-}.$2]:-}")
+    [ -n "$peer" ] && other=$(median "${values[peer${4:-}.$2]:-}")
+    row "$1" "$floor" "$earlier" "$(median "${values[after${4:-}.$2]:-}")" "$other"
   }
   row "median of $runs runs (ms, kB)" "bare Qt 6" "${before:+before}" "Vantrel" "${peer:+$peerTitle}"
   show "start to the loading dialog mapped" dialog_mapped ""
