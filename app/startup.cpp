@@ -80,11 +80,10 @@ bool FormDestroy(ui::TDtM& dtm, const WorkPaths& paths, const QString& unsaved) 
     return true;
 }
 
-// Paints every control once into an image the size of the window: the pictures and fonts
-// drawn then are kept, so the window's first paint on screen only copies them.
-// The picture is the window's own backing store, at the screen's pixel ratio: the pictures and
-// glyphs drawn are kept at the size the screen asks for, and the store's memory is in place, so
-// the first paint on screen finds every page of it ready (megabytes on a high-density screen).
+// Paints every control once, while the loading dialog shows, into the window's own backing
+// store at the screen's pixel ratio: the pictures and glyphs drawn are kept at the size the
+// screen asks for, and the store's memory is in place, so the first paint on screen finds every
+// page of it ready (megabytes on a high-density screen).
 void PaintOffScreen(QWidget& window) {
     window.winId();  // the native window, unmapped, owns the store
     QBackingStore* store = window.backingStore();
