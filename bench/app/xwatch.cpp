@@ -102,19 +102,11 @@ bool StartsWith(const std::string& text, const std::string& prefix) {
     return !prefix.empty() && text.compare(0, prefix.size(), prefix) == 0;
 }
 
-long StatusKb(pid_t pid, const char* field) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+// A "Field: value kB" line of a file under /proc/PID, such as "status" or "smaps_rollup".
+long ProcKb(pid_t pid, const char* file, const char* field) {
+    std::ifstream lines("/proc/" + std::to_string(pid) + "/" + file);
     std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::strlen(field) + 1);
-    }
-    return -1;
-}
-
-long RollupKb(pid_t pid, const char* field) {
-    std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
-    std::string line;
-    while (std::getline(rollup, line)) {
+    while (std::getline(lines, line)) {
         if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::strlen(field) + 1);
     }
     return -1;
@@ -187,9 +179,9 @@ public:
         std::printf("own_work_to_map %.1f\n", dialogPart + mainMapped_ - (o_.dialog.empty() ? 0 : dialogUnmapped_));
         std::printf("own_work_to_paint %.1f\n", dialogPart + windowPart);
         WaitUntil([] { return false; }, 500);
-        std::printf("rss_kb %ld\n", StatusKb(child_, "VmRSS:"));
-        std::printf("hwm_kb %ld\n", StatusKb(child_, "VmHWM:"));
-        std::printf("pss_kb %ld\n", RollupKb(child_, "Pss:"));
+        std::printf("rss_kb %ld\n", ProcKb(child_, "status", "VmRSS:"));
+        std::printf("hwm_kb %ld\n", ProcKb(child_, "status", "VmHWM:"));
+        std::printf("pss_kb %ld\n", ProcKb(child_, "smaps_rollup", "Pss:"));
         if (o_.keys > 0) Keys();
         if (o_.idleSeconds > 0) Idle();
         kill(child_, SIGTERM);

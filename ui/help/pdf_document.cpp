@@ -1,10 +1,10 @@
-// A library that loaded stays loaded: QLibrary never unloads it here, so the second opening pays
-// nothing. A missing or foreign module reads like a missing document: the viewer says so.
+// A missing or foreign module reads like a missing document: the viewer says so.
 #include "ui/help/pdf_document.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLibrary>
+
+#include "ui/module_loader.h"
 
 namespace vantrel::ui {
 
@@ -16,27 +16,17 @@ const PdfModuleCalls* LoadModule() {
     static const PdfModuleCalls* calls = nullptr;
     static QStringList loadedFrom;
     if (calls && loadedFrom == PdfDocument::ModuleFolders()) return calls;
-    calls = nullptr;
     loadedFrom = PdfDocument::ModuleFolders();
-    QStringList problems;
-    for (const QString& folder : PdfDocument::ModuleFolders()) {
-        QLibrary library(QDir(folder).filePath(PdfDocument::ModuleFileName()));
-        using Entry = const PdfModuleCalls* (*)();
-        const auto entry = reinterpret_cast<Entry>(library.resolve("VantrelPdfModule"));
-        if (!entry) {
-            problems << library.errorString();
-            continue;
-        }
-        const PdfModuleCalls* found = entry();
-        if (found && found->version == kPdfModuleVersion) {
-            calls = found;
-            g_problem.clear();
-            return calls;
-        }
-        problems << library.fileName() + ": another version";
+    using Entry = const PdfModuleCalls* (*)();
+    const auto entry = reinterpret_cast<Entry>(ResolveModule(
+        loadedFrom, PdfDocument::ModuleFileName(), "VantrelPdfModule", &g_problem));
+    calls = entry ? entry() : nullptr;
+    if (calls && calls->version != kPdfModuleVersion) {
+        calls = nullptr;
+        g_problem = PdfDocument::ModuleFileName() + ": another version";
     }
-    g_problem = problems.isEmpty() ? PdfDocument::ModuleFileName() : problems.join("; ");
-    return nullptr;
+    if (calls) g_problem.clear();
+    return calls;
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
-// A library that loaded stays loaded: QLibrary never unloads it here, so the second print pays
-// nothing. Qt's print support comes into memory with the module and not before.
+// Qt's print support comes into memory with the module and not before.
 #include "ui/print/print_support.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLibrary>
+
+#include "ui/module_loader.h"
 
 namespace vantrel::ui {
 
@@ -33,18 +33,9 @@ PrintAttempt PrintWithSystemDialog(QWidget* parent, const QString& documentName,
                                    const QStringList& folders) {
     PrintAttempt attempt;
     using Entry = int (*)(QWidget*, const QString&, PaintPages, const void*);
-    Entry entry = nullptr;
-    QStringList problems;
-    for (const QString& folder : folders) {
-        QLibrary library(QDir(folder).filePath(PrintModuleFileName()));
-        entry = reinterpret_cast<Entry>(library.resolve("VantrelPrintWithDialog"));
-        if (entry != nullptr) break;
-        problems << library.errorString();
-    }
-    if (entry == nullptr) {
-        attempt.problem = problems.isEmpty() ? PrintModuleFileName() : problems.join("; ");
-        return attempt;
-    }
+    const auto entry = reinterpret_cast<Entry>(ResolveModule(
+        folders, PrintModuleFileName(), "VantrelPrintWithDialog", &attempt.problem));
+    if (entry == nullptr) return attempt;
     attempt.loaded = true;
     attempt.outcome = static_cast<PrintOutcome>(
         entry(parent, documentName, &CallPaint, &paint));
