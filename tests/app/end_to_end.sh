@@ -13,14 +13,7 @@ set -euo pipefail
 dist=$1
 dbcheck=$2
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "end_to_end: $tool is missing" >&2; exit 1; }
-done
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp -r "$dist"/. "$work"/
-rm -rf "$work/&"
-cd "$work"
+source "$here/../dist_copy.sh" end_to_end "$dist" Xvfb xdotool
 fail() { echo "end_to_end: $*" >&2; exit 1; }
 
 sleep 60 &
@@ -52,23 +45,13 @@ export X_WINDOWS=$here/../x_windows.sh
 "$here/../with_xvfb.sh" bash -euo pipefail -c '
   fail() { echo "end_to_end: $*" >&2; exit 1; }
   source "$X_WINDOWS"
-  # Starts the game (with the given arguments) and waits for its main window; it runs as $game.
-  start() {
-    bash -c "exec ./vantrel $*" &
-    game=$!
-    window=$(wait_for "^Vantrel \(" 40) || { kill $game; fail "no main window"; }
-    xdotool windowfocus --sync "$window"
-    sleep 0.3
-  }
-  # The window opens at 100,100 on a first start; cells are 58 pixels from (117,131).
-  cell() { xdotool mousemove $((146 + 58 * $1)) $((160 + 58 * $2)) click 1; }
 
-  start
+  start_game
   puzzle=600950401054000823030000050000007002000398610016000000048032007009071504000500000
   solution=682953471954716823731284956895167342427398615316425789548632197269871534173549268
   for i in $(seq 0 80); do
     [ "${puzzle:$i:1}" = 0 ] || continue
-    cell $((i % 9)) $((i / 9))
+    click_cell $((i % 9)) $((i / 9))
     xdotool type "${solution:$i:1}"
   done
   wait_for "^Vantrel$" 20 >/dev/null || { kill $game; fail "no congratulation"; }
@@ -77,7 +60,7 @@ export X_WINDOWS=$here/../x_windows.sh
   wait $game || true
   [ -e "&/levels.db" ] || fail "a crash should leave the work folder"
 
-  start "-pid \$\$"
+  start_game "-pid \$\$"
   xdotool mousemove 810 268 click --repeat 3 1
   xdotool type 5
   sleep 1

@@ -8,11 +8,7 @@ set -euo pipefail
 dist=$1
 dbcheck=$2
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp -r "$dist"/. "$work"/
-rm -rf "$work/&"
-cd "$work"
+source "$here/../dist_copy.sh" kept_game_end_to_end "$dist"
 fail() { echo "kept_game_end_to_end: $*" >&2; exit 1; }
 
 export QT_QPA_PLATFORM=xcb
@@ -20,28 +16,19 @@ export X_WINDOWS=$here/../x_windows.sh
 "$here/../with_xvfb.sh" bash -euo pipefail -c '
   fail() { echo "kept_game_end_to_end: $*" >&2; exit 1; }
   source "$X_WINDOWS"
-  start() {
-    ./vantrel &
-    game=$!
-    window=$(wait_for "^Vantrel \(" 40) || { kill $game; fail "no main window"; }
-    xdotool windowfocus --sync "$window"
-    sleep 0.3
-  }
-  # The window opens at 100,100 on a first start; cells are 58 pixels from (117,131).
-  cell() { xdotool mousemove $((146 + 58 * $1)) $((160 + 58 * $2)) click 1; }
 
-  start
-  cell 1 0
+  start_game
+  click_cell 1 0
   xdotool type 8
   sleep 6.5  # past the five seconds within which a change is kept
-  cell 2 0
+  click_cell 2 0
   xdotool type 2
   sleep 1
   kill -KILL $game
   wait $game || true
   [ -e "&/levels.db" ] || fail "a kill should leave the work folder"
 
-  start
+  start_game
   kill -TERM $game
   wait $game
 '

@@ -13,14 +13,7 @@ set -euo pipefail
 dist=$1
 dbcheck=$2
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "keyboard_only: $tool is missing" >&2; exit 1; }
-done
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp -r "$dist"/. "$work"/
-rm -rf "$work/&"
-cd "$work"
+source "$here/../dist_copy.sh" keyboard_only "$dist" Xvfb xdotool
 fail() { echo "keyboard_only: $*" >&2; exit 1; }
 
 export QT_QPA_PLATFORM=xcb

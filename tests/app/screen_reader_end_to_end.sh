@@ -8,16 +8,10 @@
 set -euo pipefail
 dist=$1
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in Xvfb xdotool dbus-run-session /usr/libexec/at-spi-bus-launcher; do
-  command -v "$tool" >/dev/null || { echo "screen_reader: $tool is missing" >&2; exit 1; }
-done
 /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' ||
   { echo "screen_reader: the AT-SPI bindings for python3 are missing" >&2; exit 1; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp -r "$dist"/. "$work"/
-rm -rf "$work/&"
-cd "$work"
+source "$here/../dist_copy.sh" screen_reader "$dist" Xvfb xdotool dbus-run-session \
+  /usr/libexec/at-spi-bus-launcher
 
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export X_WINDOWS=$here/../x_windows.sh CLIENT=$here/screen_reader.py
