@@ -1,5 +1,5 @@
-// The message table lives in data/strlist.tsv as the list entries StrList/0..52, one column per
-// language, compiled in and read once.
+// The message table lives in data/strlist.tsv as the list entries StrList/0..kMessageRows-1,
+// one column per language, compiled in and read once.
 #include "strlist.h"
 
 #include <stdexcept>

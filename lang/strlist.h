@@ -1,5 +1,7 @@
-// The message table: 53 texts per language that labels, hints and message boxes are composed
-// from. Rows are read at the moment of use, so a text comes in the language active then.
+// The message table: kMessageRows texts per language that labels, hints and message boxes are
+// composed from. Rows are read at the moment of use, so a text comes in the language active then.
+// A new row goes after the last: its enum name here, kMessageRows one more, and its line in
+// data/strlist.tsv in all six languages.
 #pragma once
 
 #include <QString>
