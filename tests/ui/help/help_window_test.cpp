@@ -85,7 +85,7 @@ TEST_F(ViewPdfTest, F1OpensTheActiveLanguagesDocumentAfreshEachTime) {
         EXPECT_EQ(view.windowTitle(), "Ajuda para Vantrel");
         EXPECT_EQ(view.AdvPDFViewer->FileName(), Work("Português.pdf"));
         EXPECT_EQ(view.AdvPDFViewer->HeaderText(), "Português.pdf");
-        EXPECT_EQ(view.AdvPDFViewer->PageNumberText(), "1 / 7");
+        EXPECT_EQ(view.AdvPDFViewer->PageNumberText(), "1 / 8");
         EXPECT_EQ(view.AdvPDFViewer->FooterText(), "");
         EXPECT_EQ(view.sbFirst->text(), "Primeira página");
         EXPECT_EQ(view.rgDisplayItems[1]->text(), "Página dupla");
@@ -121,13 +121,13 @@ TEST_F(ViewPdfTest, PageButtonsMoveAndTheFooterSaysSoInTheLanguage) {
         view->sbNext->click();
         EXPECT_EQ(viewer->CurrentPage(), 1);
         EXPECT_EQ(viewer->FooterText(), c.footer);
-        EXPECT_EQ(viewer->PageNumberText(), "2 / 7");
+        EXPECT_EQ(viewer->PageNumberText(), "2 / 8");
         view->sbLast->click();
-        EXPECT_EQ(viewer->CurrentPage(), 6);
+        EXPECT_EQ(viewer->CurrentPage(), 7);
         EXPECT_FALSE(view->sbNext->isEnabled());
         EXPECT_FALSE(view->sbLast->isEnabled());
         view->sbPrevious->click();
-        EXPECT_EQ(viewer->CurrentPage(), 5);
+        EXPECT_EQ(viewer->CurrentPage(), 6);
         view->sbFirst->click();
         EXPECT_EQ(viewer->CurrentPage(), 0);
         EXPECT_TRUE(view->sbNext->isEnabled());
@@ -168,7 +168,7 @@ TEST_F(ViewPdfTest, ScrollingInContinuousModeChangesThePage) {
     pages->verticalScrollBar()->setValue(pages->Layout().pages[3].rect.top());
     EXPECT_EQ(view->AdvPDFViewer->CurrentPage(), 3);
     EXPECT_EQ(view->AdvPDFViewer->FooterText(), "Page Changed to 4");
-    EXPECT_EQ(view->AdvPDFViewer->PageNumberText(), "4 / 7");
+    EXPECT_EQ(view->AdvPDFViewer->PageNumberText(), "4 / 8");
 }
 
 // Turns the wheel one notch over the pages: down for a negative step.
