@@ -143,7 +143,7 @@ TEST_F(ViewPdfTest, DisplayModesLayOutTheirPagesInTheViewer) {
         int item;
         std::vector<int> shown;
         int across;
-    } cases[] = {{0, {2}, 1}, {1, {2, 3}, 2}, {2, {0, 1, 2, 3, 4, 5, 6}, 1}};
+    } cases[] = {{0, {2}, 1}, {1, {2, 3}, 2}, {2, {0, 1, 2, 3, 4, 5, 6, 7}, 1}};
     for (const auto& c : cases) {
         view->rgDisplayItems[c.item]->click();
         EXPECT_EQ(view->AdvPDFViewer->DisplayMode(), PdfDisplayMode(c.item));
@@ -248,7 +248,7 @@ TEST_F(ViewPdfTest, KeysMoveByPageAndEscapeCloses) {
         Qt::Key key;
         int page;
     } steps[] = {{Qt::Key_PageDown, 1}, {Qt::Key_PageDown, 2}, {Qt::Key_PageUp, 1},
-                 {Qt::Key_End, 6},      {Qt::Key_PageDown, 6}, {Qt::Key_Home, 0}};
+                 {Qt::Key_End, 7},      {Qt::Key_PageDown, 7}, {Qt::Key_Home, 0}};
     for (const auto& step : steps) {
         QTest::keyClick(pages, step.key);
         EXPECT_EQ(view->AdvPDFViewer->CurrentPage(), step.page) << step.key;
@@ -308,7 +308,7 @@ TEST_F(ViewPdfTest, ADroppedPdfOpensAndAnythingElseChangesNothing) {
         Drop(viewer, file);
         EXPECT_EQ(viewer->FileName(), Work("Deutsch.pdf")) << file.toStdString();
         EXPECT_EQ(viewer->HeaderText(), "Deutsch.pdf");
-        EXPECT_EQ(viewer->PageCount(), 7);
+        EXPECT_EQ(viewer->PageCount(), 8);
     }
 }
 
