@@ -106,7 +106,7 @@ TEST(TranslationTable, CellsKeepTheirExactCharacters) {
         {"about_box", Section::List, "StrList", 0, 3, "Versi\u00f3n"},
         {"about_box", Section::Font, "AboutBox", -1, 6, "MS Sans Serif"},
         {"about_box", Section::Font, "AboutBox", -1, 5, ""},
-        {"view_pdf", Section::List, "rgDisplay", 2, 2, "Continous Top/Bottom"},
+        {"view_pdf", Section::List, "rgDisplay", 2, 2, "Continuous Top/Bottom"},
         {"view_pdf", Section::Caption, "lblZoom", -1, 4, "Zoom AVANT / Zoom ARRI\u00c8RE"},
         {"view_pdf", Section::Font, "AdvPDFViewer", -1, 2, "Tahoma"},
     };

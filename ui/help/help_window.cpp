@@ -142,7 +142,7 @@ void TViewPDF::BuildDisplayGroup() {
     rgDisplay = new QGroupBox("Display mode:", pnlLeft);
     rgDisplay->setObjectName("rgDisplay");
     rgDisplay->setGeometry(0, 212, 241, 105);
-    const char* modes[3] = {"Single Page", "Double Page", "Continous Top/Bottom"};
+    const char* modes[3] = {"Single Page", "Double Page", "Continuous Top/Bottom"};
     for (int i = 0; i < 3; ++i) {
         rgDisplayItems[i] = new QRadioButton(modes[i], rgDisplay);
         rgDisplayItems[i]->setGeometry(10, 24 + 26 * i, 221, 22);

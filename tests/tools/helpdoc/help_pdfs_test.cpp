@@ -88,6 +88,31 @@ TEST_P(HelpPdf, ExplainsPrinting) {
   }
 }
 
+// Taking moves back, the pause and the kept game each have their section, with every key the
+// window gives them, written as the document's key table writes it.
+TEST_P(HelpPdf, ExplainsUndoThePauseAndKeptGames) {
+  const std::map<std::string, std::vector<const char*>> words = {
+    {"de", {"Züge zurücknehmen", "Strg+Z", "Strg+Y", "Strg+Umschalt+Z", "Pause", "F4",
+            "Verlassene Spiele"}},
+    {"en", {"Taking moves back", "Ctrl+Z", "Ctrl+Y", "Ctrl+Shift+Z", "Pause", "F4",
+            "Games you leave"}},
+    {"es", {"Deshacer jugadas", "Ctrl+Z", "Ctrl+Y", "Ctrl+Mayús+Z", "Pausa", "F4",
+            "Partidas que deja"}},
+    {"fr", {"Annuler des coups", "Ctrl+Z", "Ctrl+Y", "Ctrl+Maj+Z", "Pause", "F4",
+            "Parties quittées"}},
+    {"it", {"Annullare mosse", "Ctrl+Z", "Ctrl+Y", "Ctrl+Maiusc+Z", "Pausa", "F4",
+            "Partite lasciate"}},
+    {"pt", {"Anular jogadas", "Ctrl+Z", "Ctrl+Y", "Ctrl+Shift+Z", "Pausa", "F4",
+            "Jogos que deixa"}},
+  };
+  QPdfDocument doc;
+  ASSERT_EQ(doc.load(path()), QPdfDocument::Error::None) << path().toStdString();
+  const QString text = allText(doc).simplified();
+  for (const char* word : words.at(GetParam().code)) {
+    EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << "missing: " << word;
+  }
+}
+
 // Each document names its own language's words for the game and keeps ñ, ç, ê, ü, ã.
 INSTANTIATE_TEST_SUITE_P(
     Languages, HelpPdf,
