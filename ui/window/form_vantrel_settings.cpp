@@ -43,8 +43,7 @@ void TFormVantrel::FormShow() {
 }
 
 void TFormVantrel::FormClose() {
-    results_.RetryPending();
-    kept_->KeepNow();
+    progress_.Leave();
     storage::Settings settings;
     settings.left = x();
     settings.top = y();
