@@ -36,9 +36,19 @@ TEST_F(ResultRecorderTest, ASolveIsSavedOrKeptUntilItCanBe) {
         std::optional<std::string> storedAtLast;  // after the next try
     } cases[] = {
         {"saved", Fault::None, 1, 3, Outcome::Saved, {}, "00:00:03"},
-        {"a full disk", Fault::FileSizeLimit, 2, 3, Outcome::Kept, {"Easy 2 (00h 00m 03s)"},
+        {"a full disk",
+         Fault::FileSizeLimit,
+         2,
+         3,
+         Outcome::Kept,
+         {"Easy 2 (00h 00m 03s)"},
          "00:00:03"},
-        {"no connection", Fault::Disconnected, 3, 61, Outcome::Kept, {"Easy 3 (00h 01m 01s)"},
+        {"no connection",
+         Fault::Disconnected,
+         3,
+         61,
+         Outcome::Kept,
+         {"Easy 3 (00h 01m 01s)"},
          "00:01:01"},
         {"no puzzle of the catalogue", Fault::None, 2001, 3, Outcome::Lost, {}, std::nullopt},
     };
