@@ -174,9 +174,9 @@ TEST_F(GameCommandsTest, AChangeIsKeptWithinFiveSecondsWithoutLeaving) {
     Type(1, 0, '8');
     EXPECT_FALSE(dtm->FDConnectionLevels().FindKeptGame("Easy", 1).has_value())
         << "not written on the key path";
-    // The clock's own tick writes it, once four seconds have passed.
+    // The clock's own tick writes it, once four seconds have passed: the next real tick.
     time.Advance(4'000);
-    SpinEventLoop(1'300);
+    SpinEventLoop(2'100);
     const auto kept = dtm->FDConnectionLevels().FindKeptGame("Easy", 1);
     ASSERT_TRUE(kept.has_value());
     EXPECT_EQ(kept->board.substr(0, 9), "680950401");
@@ -207,9 +207,9 @@ TEST_F(GameCommandsTest, AGameThatCannotBeKeptIsToldOnceInTheActiveLanguage) {
         Type(2, 0, '2');
         ::setrlimit(RLIMIT_FSIZE, &full);
         time.Advance(4'000);
-        SpinEventLoop(1'300);  // the change's write fails: told
+        form->ChronoTimer();  // the tick: the change's write fails and is told
         time.Advance(25'000);
-        SpinEventLoop(1'300);  // the stretch's write fails again: not told again
+        form->ChronoTimer();  // the stretch's write fails again: not told again
         ::setrlimit(RLIMIT_FSIZE, &normal);
         ASSERT_EQ(answerer.seen.size(), 1u);
         EXPECT_EQ(answerer.seen[0].icon, QMessageBox::Warning);
