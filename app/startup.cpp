@@ -35,6 +35,7 @@
 #include "ui/data_module.h"
 #include "ui/dialogs/task_dialog.h"
 #include "ui/window/form_vantrel.h"
+#include "ui/window/progress_texts.h"
 #include "update/install_journal.h"
 
 namespace vantrel::app {

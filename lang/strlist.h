@@ -77,9 +77,12 @@ enum Msg : int {
     kMsgBoardName = 57,
     // The Ctrl key as a keyboard of the language labels it, in the keys the hints show.
     kMsgCtrlKey = 58,
+    // The game in play could not be kept (%1: why), and what is still safe.
+    kMsgGameNotKept = 59,
+    kMsgGameKeptLater = 60,
 };
 
-inline constexpr int kMessageRows = 59;
+inline constexpr int kMessageRows = 61;
 
 // A window's string list. Its rows hold the language the window's translator last applied; the
 // main window's holds the message table, which a language switch replaces as a whole.

@@ -1,6 +1,6 @@
 // dbcheck LEVELS_DLL: deciphers a protected game database and prints its settings row, the
-// number of solved puzzles and the board and marks of the game kept for the settings' puzzle, if
-// any, one "name value" per line.
+// number of solved puzzles and the board, marks and time played (milliseconds) of the game kept
+// for the settings' puzzle, if any, one "name value" per line.
 #include <cstdio>
 #include <filesystem>
 
@@ -27,7 +27,10 @@ int main(int argc, char** argv) {
         std::printf("solved %d\n", db.CountSolved());
         if (settings) {
             const auto kept = db.FindKeptGame(settings->level, settings->index);
-            if (kept) std::printf("kept %s\nmarks %s\n", kept->board.c_str(), kept->marks.c_str());
+            if (kept) {
+                std::printf("kept %s\nmarks %s\nplayed %lld\n", kept->board.c_str(),
+                            kept->marks.c_str(), static_cast<long long>(kept->played.count()));
+            }
         }
         db.Close();
     } catch (const std::exception& error) {

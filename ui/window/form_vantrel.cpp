@@ -10,10 +10,12 @@
 #include "engine/levels.h"
 #include "engine/time_text.h"
 #include "lang/languages.h"
+#include "ui/dialogs/message_box.h"
 #include "ui/help/help_window.h"
 #include "ui/print/printing.h"
 #include "ui/svg_icon.h"
 #include "ui/window/fitting_check_box.h"
+#include "ui/window/progress_texts.h"
 #include "ui/window/puzzle_number_box.h"
 #include "update/web_update.h"
 
@@ -38,6 +40,8 @@ TFormVantrel::TFormVantrel(TDtM& dtm, TimeSource& time, update::TWebUpdate* webU
       StrList(lang::StrList::MessageRows(lang::kGerman)),
       dtm_(dtm),
       game_(time),
+      progress_([&dtm]() -> storage::GameDb& { return dtm.FDConnectionLevels(); }, game_, time,
+                [this] { return candidates_->MarksText(); }),
       updates_(this) {
     setObjectName("FormVantrel");
     setWindowTitle("Vantrel");
@@ -282,8 +286,13 @@ void TFormVantrel::BuildGameCommands() {
 
     cover_ = new PauseCover(this);
     connect(cover_, &PauseCover::clicked, this, &TFormVantrel::ActionPauseExecute);
-    kept_ = new KeptGames(dtm_, game_, *candidates_, this);
-    connect(candidates_, &CandidatePanels::marksChanged, kept_, &KeptGames::Changed);
+    connect(candidates_, &CandidatePanels::marksChanged, this,
+            [this] { progress_.Kept().Changed(); });
+    // Told once until a write succeeds again; the box may open from the clock's tick.
+    progress_.Kept().OnFailure([this](const std::string& reason) {
+        ShowMessage(this, StrList[lang::kMsgVantrel], GameNotKeptText(reason, StrList),
+                    QMessageBox::Warning);
+    });
 }
 
 void TFormVantrel::ActionHelpExecute() {

@@ -16,15 +16,14 @@
 
 #include "engine/game.h"
 #include "lang/strlist.h"
+#include "progress/progress.h"
 #include "ui/anchored_label.h"
 #include "ui/data_module.h"
 #include "ui/window/board_grid.h"
 #include "ui/window/candidate_panels.h"
 #include "ui/window/idle_updates.h"
 #include "ui/window/keyboard_reach.h"
-#include "ui/window/kept_games.h"
 #include "ui/window/pause_cover.h"
-#include "ui/window/result_recorder.h"
 #include "ui/window/update_check.h"
 #include "ui/window_translator.h"
 
@@ -50,7 +49,7 @@ public:
     // The current level: the text of lblLevel.
     QString CurrentLevel() const { return lblLevel->text(); }
     // Solutions not yet in the database; the exit reports those still left.
-    const ResultRecorder& Results() const { return results_; }
+    const progress::ResultRecorder& Results() const { return progress_.Results(); }
 
     // Board drawing and entry.
     void AdvStringGridDrawCell(QPainter& canvas, int ACol, int ARow, const QRect& Rect,
@@ -180,9 +179,9 @@ private:
 
     TDtM& dtm_;
     Game game_;
-    ResultRecorder results_{dtm_};
     CandidatePanels* candidates_ = nullptr;
-    KeptGames* kept_ = nullptr;
+    // What is written about the player's play and when; the window drives it from its clock tick.
+    progress::Progress progress_;
     PauseCover* cover_ = nullptr;
     IdleUpdates updates_;
     BoardGrid* grid_ = nullptr;

@@ -8,6 +8,7 @@
 #include "ui/application.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/window/form_vantrel.h"
+#include "ui/window/progress_texts.h"
 
 namespace vantrel::ui {
 
@@ -69,7 +70,7 @@ void TFormVantrel::RepaintChangedCells() {
 void TFormVantrel::AdvStringGridKeyPress(QChar Key) {
     const int c = grid_->Col();
     const int r = grid_->Row();
-    results_.RetryPending();
+    progress_.Results().RetryPending();
     // The dead-end box, when due, is shown from DeadEndAhead while the move is made.
     const EntryOutcome outcome = game_.Enter(c + 1, r + 1, Key.unicode());
     if (outcome.entry == Entry::Given) {
@@ -89,19 +90,19 @@ void TFormVantrel::ShowMove() {
     if (game_.solved()) {
         Completion();
     } else {
-        kept_->Changed();
+        progress_.Kept().Changed();
     }
 }
 
 void TFormVantrel::ActionUndoExecute() {
-    results_.RetryPending();
+    progress_.Results().RetryPending();
     if (!game_.Undo()) return;
     ShowMove();
     RecountSolved();
 }
 
 void TFormVantrel::ActionRedoExecute() {
-    results_.RetryPending();
+    progress_.Results().RetryPending();
     if (!game_.Redo()) return;
     ShowMove();
     RecountSolved();
@@ -118,24 +119,24 @@ void TFormVantrel::Completion() {
         QString::fromStdString(ClockText(std::chrono::milliseconds(game_.elapsedtime())));
     // Recorded before the box opens: a crash while it is open must not lose the solve. A board
     // filled by hand, with no puzzle of the catalogue loaded, is congratulated but not recorded.
-    auto recorded = ResultRecorder::Outcome::Saved;
+    auto recorded = progress::ResultRecorder::Outcome::Saved;
     if (IsCataloguePuzzle(CurrentLevel().toStdString(), game_.iNum)) {
-        recorded = results_.Record(
-            {CurrentLevel(), game_.iNum, std::chrono::milliseconds(game_.elapsedtime())});
+        recorded = progress_.Results().Record({CurrentLevel().toStdString(), game_.iNum,
+                                               std::chrono::milliseconds(game_.elapsedtime())});
     }
     ShowMessage(this, StrList[lang::kMsgVantrel],
                 StrList[lang::kMsgCongratulations] + kRowBreak + StrList[lang::kMsgSolvedIn] +
                     kRowBreak + shown,
                 QMessageBox::Information);
-    if (recorded == ResultRecorder::Outcome::Kept) {
-        ShowMessage(this, StrList[lang::kMsgVantrel], NotSavedYetText(results_, StrList),
+    if (recorded == progress::ResultRecorder::Outcome::Kept) {
+        ShowMessage(this, StrList[lang::kMsgVantrel], NotSavedYetText(Results(), StrList),
                     QMessageBox::Warning);
-    } else if (recorded == ResultRecorder::Outcome::Lost) {
-        ShowMessage(this, StrList[lang::kMsgVantrel], NotSavedText(results_, StrList),
+    } else if (recorded == progress::ResultRecorder::Outcome::Lost) {
+        ShowMessage(this, StrList[lang::kMsgVantrel], NotSavedText(Results(), StrList),
                     QMessageBox::Warning);
     }
     lblSolved->setText(StrList[lang::kMsgSolved] + " (" + shown + ")");
-    kept_->Forget();
+    progress_.Kept().Forget();
 }
 
 void TFormVantrel::RecountSolved() {

@@ -23,7 +23,7 @@ QString LevelName(int level) {
 }
 
 void TFormVantrel::LoadLevel(int level) {
-    kept_->KeepNow();  // the game being left
+    progress_.Kept().KeepNow();  // the game being left
     // A number outside 1..2000 has no name, finds nothing and leaves the board empty.
     const std::optional<std::string> text =
         FindPuzzleText(PuzzleResourceName(kLevels[level].prefix, game_.iNum));
@@ -36,7 +36,9 @@ void TFormVantrel::LoadLevel(int level) {
     candidates_->ClearMarks();
     TBoard puzzle{};
     ParsePuzzleText(text.value_or(std::string()), puzzle);
-    kept_->Load(LevelName(level), game_.iNum, puzzle);
+    const std::optional<std::string> marks =
+        progress_.Kept().Load(LevelName(level).toStdString(), game_.iNum, puzzle);
+    if (marks) candidates_->SetMarks(*marks);
     ChronoTimer();  // a kept game shows the time it had
     ShowSolvedState();
 }
@@ -73,7 +75,7 @@ void TFormVantrel::ActionRestartExecute() {
         return;
     }
     game_.RestartBoard();
-    kept_->Forget();
+    progress_.Kept().Forget();
     // The first tick after a restart comes a full interval later.
     Chrono->stop();
     lblTime->setText(kClockZero);
@@ -90,6 +92,8 @@ void TFormVantrel::ActionLevelUpdate(int level) {
 
 void TFormVantrel::ChronoTimer() {
     lblTime->setText(QString::fromStdString(ClockText(game_.clock().DisplayElapsed())));
+    // The tick that shows the clock also keeps it: no wake-up of its own.
+    progress_.Kept().WriteIfDue();
 }
 
 void TFormVantrel::BoardAnalysed(const BoardAnalysis& analysis, bool repaint) {
@@ -119,8 +123,10 @@ void TFormVantrel::ActionPauseExecute() {
         grid_->setFocus();
     } else {
         game_.Pause();
-        // No tick while paused: the display stands as the clock does.
+        // No tick while paused: the display stands as the clock does, and the game is kept
+        // as it stands.
         Chrono->stop();
+        progress_.Kept().KeepNow();
         cover_->Cover(grid_->geometry());
     }
     ActionPause->setChecked(game_.paused());

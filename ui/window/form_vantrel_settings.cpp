@@ -43,8 +43,10 @@ void TFormVantrel::FormShow() {
 }
 
 void TFormVantrel::FormClose() {
-    results_.RetryPending();
-    kept_->KeepNow();
+    // No box from a closing window: a termination request must not wait on the player. A game
+    // that cannot be kept now keeps its last written copy; unsaved solves the exit reports.
+    progress_.Kept().OnFailure({});
+    progress_.Leave();
     storage::Settings settings;
     settings.left = x();
     settings.top = y();

@@ -2,8 +2,10 @@
 // that comes back with its marks and its clock after a level button, a number or the exit.
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QTest>
+#include <csignal>
 
 #include "engine/time_text.h"
 #include "window_fixture.h"
@@ -172,10 +174,60 @@ TEST_F(GameCommandsTest, AChangeIsKeptWithinFiveSecondsWithoutLeaving) {
     Type(1, 0, '8');
     EXPECT_FALSE(dtm->FDConnectionLevels().FindKeptGame("Easy", 1).has_value())
         << "not written on the key path";
-    SpinEventLoop(ui::KeptGames::kWriteWithinMs + 300);
+    // The clock's own tick writes it, once four seconds have passed: the next real tick.
+    time.Advance(4'000);
+    SpinEventLoop(2'100);
     const auto kept = dtm->FDConnectionLevels().FindKeptGame("Easy", 1);
     ASSERT_TRUE(kept.has_value());
     EXPECT_EQ(kept->board.substr(0, 9), "680950401");
+    EXPECT_EQ(kept->played, milliseconds(4'000));
+}
+
+TEST_F(GameCommandsTest, APauseKeepsTheGameAsItStands) {
+    Type(1, 0, '8');
+    time.Advance(2'000);
+    Press(QKeySequence(Qt::Key_F4));
+    ASSERT_TRUE(form->game().paused());
+    const auto kept = dtm->FDConnectionLevels().FindKeptGame("Easy", 1);
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(kept->played, milliseconds(2'000));
+}
+
+TEST_F(GameCommandsTest, AGameThatCannotBeKeptIsToldOnceInTheActiveLanguage) {
+    std::signal(SIGXFSZ, SIG_IGN);  // writes past the limit fail instead of ending the process
+    rlimit normal{};
+    ::getrlimit(RLIMIT_FSIZE, &normal);
+    rlimit full = normal;
+    full.rlim_cur = 1024;  // less than one journal page: every write fails as on a full disk
+    BoxAnswerer answerer(QMessageBox::Ok);
+    for (const int language : {lang::kEnglish, lang::kGerman}) {
+        SCOPED_TRACE(language);
+        answerer.seen.clear();
+        form->ActLanguageExecute(language);
+        Type(2, 0, '2');
+        ::setrlimit(RLIMIT_FSIZE, &full);
+        time.Advance(4'000);
+        form->ChronoTimer();  // the tick: the change's write fails and is told
+        time.Advance(25'000);
+        form->ChronoTimer();  // the stretch's write fails again: not told again
+        ::setrlimit(RLIMIT_FSIZE, &normal);
+        ASSERT_EQ(answerer.seen.size(), 1u);
+        EXPECT_EQ(answerer.seen[0].icon, QMessageBox::Warning);
+        const QString said = answerer.seen[0].text;
+        EXPECT_TRUE(said.endsWith(lang::StrList::Text(language, lang::kMsgGameKeptLater)))
+            << said.toStdString();
+        const QString reason = QString::fromStdString(dtm->FDConnectionLevels().LastError());
+        EXPECT_TRUE(
+            said.startsWith(lang::StrList::Text(language, lang::kMsgGameNotKept).arg(reason)))
+            << said.toStdString();
+        EXPECT_FALSE(dtm->FDConnectionLevels().FindKeptGame("Easy", 1).has_value());
+        // Space again: the next write succeeds, and a later failure would be told again.
+        Press(QKeySequence(Qt::Key_F4));
+        Press(QKeySequence(Qt::Key_F4));
+        EXPECT_TRUE(dtm->FDConnectionLevels().FindKeptGame("Easy", 1).has_value());
+        BoxAnswerer yes(QMessageBox::Yes);
+        form->ActionRestartExecute();
+    }
 }
 
 TEST_F(GameCommandsTest, SolvingForgetsTheKeptGameAndCountsTheWholeTime) {
@@ -193,19 +245,34 @@ TEST_F(GameCommandsTest, SolvingForgetsTheKeptGameAndCountsTheWholeTime) {
 
 TEST_F(GameCommandsTest, AKeptBoardThatDoesNotFitIsDroppedSilently) {
     BoxAnswerer answerer(QMessageBox::Ok);
-    for (const std::string& board : {std::string(81, '9'), std::string("x"), std::string()}) {
-        SCOPED_TRACE(board);
+    const std::string puzzle =
+        "600950401054000823030000050000007002000398610016000000048032007009071504000500000";
+    const std::string marks(729, '0');
+    const struct {
+        std::string board;
+        std::string marks;
+    } rows[] = {
+        {std::string(81, '9'), marks},
+        {"x", marks},
+        {"", marks},
+        {"600950461" + puzzle.substr(9), marks},  // a second 6 in row 1
+        {"680" + puzzle.substr(3), "1"},          // marks cut short
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.board);
         {
             SQLite::Database raw(folder.filePath("levels.db").toStdString(),
                                  SQLite::OPEN_READWRITE);
             raw.exec("DELETE FROM Games");
-            SQLite::Statement put(raw, "INSERT INTO Games VALUES ('Easy', 1, ?, '', 5000)");
-            put.bind(1, board);
+            SQLite::Statement put(raw, "INSERT INTO Games VALUES ('Easy', 1, ?, ?, 5000)");
+            put.bind(1, row.board);
+            put.bind(2, row.marks);
             put.exec();
         }
         Load("Easy", 1);
         EXPECT_EQ(Value(0, 0), 6);
         EXPECT_EQ(Value(1, 0), 0);
+        EXPECT_EQ(Value(7, 0), 0);
         EXPECT_EQ(Clock(), "00h 00m 00s");
         EXPECT_FALSE(dtm->FDConnectionLevels().FindKeptGame("Easy", 1).has_value());
     }

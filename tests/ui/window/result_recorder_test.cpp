@@ -8,6 +8,7 @@
 #include <QTest>
 #include <csignal>
 
+#include "ui/window/progress_texts.h"
 #include "window_fixture.h"
 
 namespace vantrel::testing {
@@ -27,6 +28,7 @@ protected:
             }
         }
     }
+    QString LastError() { return QString::fromStdString(form->Results().LastError()); }
     bool StoredAsSolved() {
         const auto state = dtm->FDConnectionLevels().FindPuzzle("Easy", 1);
         return state && state->solved;
@@ -71,19 +73,20 @@ TEST_F(ResultRecordingTest, FullDiskKeepsTheSolveAndTheNextEntrySavesIt) {
         << answerer.seen[1].text.toStdString();
     EXPECT_FALSE(StoredAsSolved());
     EXPECT_TRUE(form->Results().HasPending());
-    EXPECT_EQ(form->Results().PendingDescriptions(), QStringList{"Easy 1 (00h 00m 03s)"});
+    EXPECT_EQ(form->Results().PendingDescriptions(),
+              std::vector<std::string>{"Easy 1 (00h 00m 03s)"});
 
     // The player's messages come in the language active when they are shown.
     for (int language = 1; language <= lang::kLanguageCount; ++language) {
         form->ActLanguageExecute(language);
         const QString yet = ui::NotSavedYetText(form->Results(), form->StrList);
         EXPECT_TRUE(yet.startsWith(
-            lang::StrList::Text(language, lang::kMsgNotSavedYet).arg(form->Results().LastError())))
+            lang::StrList::Text(language, lang::kMsgNotSavedYet).arg(LastError())))
             << yet.toStdString();
         EXPECT_TRUE(yet.endsWith(lang::StrList::Text(language, lang::kMsgKeptForLater)));
         const QString exit = ui::NotSavedAtExitText(form->Results(), form->StrList, "/x/&");
         EXPECT_EQ(exit, lang::StrList::Text(language, lang::kMsgNotSavedAtExit)
-                                .arg("Easy 1 (00h 00m 03s)", form->Results().LastError()) +
+                                .arg("Easy 1 (00h 00m 03s)", LastError()) +
                             "\r\r" +
                             lang::StrList::Text(language, lang::kMsgWorkFolderKept).arg("/x/&"));
     }

@@ -4,27 +4,25 @@
 // would fail the same way again: it is reported once and not kept.
 #pragma once
 
-#include <QString>
-#include <QStringList>
 #include <chrono>
+#include <string>
 #include <vector>
 
-#include "lang/strlist.h"
-#include "ui/data_module.h"
+#include "progress/database.h"
 
-namespace vantrel::ui {
+namespace vantrel::progress {
 
 class ResultRecorder {
 public:
     struct Result {
-        QString level;
+        std::string level;
         int number = 0;
         std::chrono::milliseconds elapsed{0};
     };
 
     enum class Outcome { Saved, Kept, Lost };
 
-    explicit ResultRecorder(TDtM& dtm) : dtm_(dtm) {}
+    explicit ResultRecorder(Database db) : db_(std::move(db)) {}
 
     // Writes the result now; Kept keeps it for the next try, and Kept or Lost leave the reason
     // in LastError().
@@ -33,23 +31,17 @@ public:
     bool RetryPending();
 
     bool HasPending() const { return !pending_.empty(); }
-    const QString& LastError() const { return lastError_; }
-    // "Easy 1 (00h 00m 03s)" for each kept result.
-    QStringList PendingDescriptions() const;
+    // Why the last write failed, in SQLite's words ("database or disk is full", ...).
+    const std::string& LastError() const { return lastError_; }
+    // "Easy 1 (00h 00m 03s)" for each kept result, oldest first.
+    std::vector<std::string> PendingDescriptions() const;
 
 private:
     storage::WriteResult Write(const Result& result);
 
-    TDtM& dtm_;
+    Database db_;
     std::vector<Result> pending_;
-    QString lastError_;
+    std::string lastError_;
 };
 
-// What the player reads, in the language of `strList`, when a solve could not be saved yet, when
-// it never can be, and at exit when kept ones still could not.
-QString NotSavedYetText(const ResultRecorder& recorder, const lang::StrList& strList);
-QString NotSavedText(const ResultRecorder& recorder, const lang::StrList& strList);
-QString NotSavedAtExitText(const ResultRecorder& recorder, const lang::StrList& strList,
-                           const QString& workFolder);
-
-}  // namespace vantrel::ui
+}  // namespace vantrel::progress

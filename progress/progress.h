@@ -1,0 +1,30 @@
+// Progress: the player's progress as the window drives it, one object for everything written
+// about the player's play. It holds the solved puzzles on their way to the database and the game
+// in play kept there; the history, the own puzzles and the preferences join it here.
+#pragma once
+
+#include "progress/database.h"
+#include "progress/kept_games.h"
+#include "progress/result_recorder.h"
+
+namespace vantrel::progress {
+
+class Progress {
+public:
+    Progress(Database db, Game& game, TimeSource& time, KeptGames::MarksText marks,
+             KeepTiming timing = {});
+
+    ResultRecorder& Results() { return results_; }
+    const ResultRecorder& Results() const { return results_; }
+    KeptGames& Kept() { return kept_; }
+
+    // The player leaves (the window closes): solves still waiting and the game in play are
+    // written, so what the exit protects is as complete as it can be.
+    void Leave();
+
+private:
+    ResultRecorder results_;
+    KeptGames kept_;
+};
+
+}  // namespace vantrel::progress

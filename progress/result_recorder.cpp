@@ -1,0 +1,55 @@
+// The recorder asks the database for every write; the database rolls a failed one back whole,
+// so writing a kept result again can never count it twice.
+#include "progress/result_recorder.h"
+
+#include "engine/time_text.h"
+
+namespace vantrel::progress {
+
+storage::WriteResult ResultRecorder::Write(const Result& result) {
+    try {
+        storage::GameDb& db = db_();
+        const storage::WriteResult written =
+            db.RecordSolution(result.level, result.number, result.elapsed);
+        if (written != storage::WriteResult::Committed) lastError_ = db.LastError();
+        return written;
+    } catch (const std::exception& error) {
+        // No connection: the database itself is out of reach, not the result's fault.
+        lastError_ = error.what();
+        return storage::WriteResult::RolledBack;
+    }
+}
+
+ResultRecorder::Outcome ResultRecorder::Record(const Result& result) {
+    RetryPending();
+    switch (Write(result)) {
+        case storage::WriteResult::Committed:
+            return Outcome::Saved;
+        case storage::WriteResult::Refused:
+            return Outcome::Lost;
+        case storage::WriteResult::RolledBack:
+            break;
+    }
+    pending_.push_back(result);
+    return Outcome::Kept;
+}
+
+bool ResultRecorder::RetryPending() {
+    // Oldest first; one that may pass later stops the round, one refused for good is dropped.
+    while (!pending_.empty()) {
+        if (Write(pending_.front()) == storage::WriteResult::RolledBack) break;
+        pending_.erase(pending_.begin());
+    }
+    return pending_.empty();
+}
+
+std::vector<std::string> ResultRecorder::PendingDescriptions() const {
+    std::vector<std::string> lines;
+    for (const Result& result : pending_) {
+        lines.push_back(result.level + " " + std::to_string(result.number) + " (" +
+                        ClockText(result.elapsed) + ")");
+    }
+    return lines;
+}
+
+}  // namespace vantrel::progress

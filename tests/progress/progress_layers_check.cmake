@@ -1,0 +1,38 @@
+# Fails when a file under progress/ includes Qt or anything above engine/ and storage/, when the
+# progress target links Qt, or when engine/ or storage/ include progress/.
+# Arguments: SOURCE_DIR (the project's root), LINKS_FILE (the target's link libraries, written at
+# generate time).
+file(GLOB_RECURSE sources "${SOURCE_DIR}/progress/*.h" "${SOURCE_DIR}/progress/*.cpp"
+     "${SOURCE_DIR}/progress/CMakeLists.txt")
+set(faults "")
+foreach(source IN LISTS sources)
+  file(STRINGS "${source}" hits REGEX "#[ \t]*include[ \t]*[<\"](Q[A-Za-z]+|Qt[A-Za-z]*/)")
+  if(hits)
+    string(APPEND faults "${source} includes Qt: ${hits}\n")
+  endif()
+  file(STRINGS "${source}" qtlinks REGEX "Qt[0-9]?::|find_package\\(Qt")
+  if(qtlinks)
+    string(APPEND faults "${source} refers to Qt: ${qtlinks}\n")
+  endif()
+  file(STRINGS "${source}" above REGEX "#[ \t]*include[ \t]*\"(ui|lang|update|app|tools)/")
+  if(above)
+    string(APPEND faults "${source} includes a library above it: ${above}\n")
+  endif()
+endforeach()
+file(READ "${LINKS_FILE}" links)
+if(links MATCHES "Qt|vantrel_(ui|lang|update|app)")
+  string(APPEND faults "vantrel_progress links: ${links}\n")
+endif()
+file(GLOB_RECURSE below "${SOURCE_DIR}/engine/*.h" "${SOURCE_DIR}/engine/*.cpp"
+     "${SOURCE_DIR}/storage/*.h" "${SOURCE_DIR}/storage/*.cpp")
+foreach(source IN LISTS below)
+  file(STRINGS "${source}" up REGEX "#[ \t]*include[ \t]*\"progress/")
+  if(up)
+    string(APPEND faults "${source} includes progress/: ${up}\n")
+  endif()
+endforeach()
+if(faults)
+  message(FATAL_ERROR "progress/ must stay plain C++ between storage and the windows:\n${faults}")
+endif()
+list(LENGTH sources count)
+message(STATUS "progress: ${count} files checked")
