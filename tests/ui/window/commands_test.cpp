@@ -16,6 +16,7 @@
 #include <map>
 #include <set>
 
+#include "engine/solver.h"
 #include "lang/translation_table.h"
 #include "ui/application.h"
 #include "window_fixture.h"
@@ -163,13 +164,20 @@ TEST_F(CommandsTest, AModifiedDigitNeverTypesIntoTheBoard) {
         {"Medium", 1, Qt::Key_2, Qt::MetaModifier},
         {"Extreme", 3, Qt::Key_7, Qt::AltModifier},
     };
+    int number = 0;  // a puzzle of its own for each case, so none finds another's moves kept
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.level) + " " + QKeySequence(c.key | c.modifiers).toString().toStdString());
-        Load(c.level, 1);
+        SCOPED_TRACE(std::string(c.level) + " " +
+                     QKeySequence(c.key | c.modifiers).toString().toStdString());
+        Load(c.level, ++number);
         SpinEventLoop(5);
         ASSERT_FALSE(form->LevelActions[c.action]->isEnabled());
+        // An empty cell whose answer is the digit: typed bare, the digit would be taken.
+        const TBoard solution = SolvePuzzle(form->game().origboard()).board;
         int cell = 0;
-        while (Value(cell % 9, cell / 9) != 0) ++cell;
+        while (Value(cell % 9, cell / 9) != 0 ||
+               solution[cell % 9 + 1][cell / 9 + 1].Value != c.key - Qt::Key_0) {
+            ASSERT_LT(++cell, kCellCount);
+        }
         const int col = cell % 9, row = cell / 9;
         grid()->setFocus();
         grid()->SetCurrent(col, row);
