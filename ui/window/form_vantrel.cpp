@@ -1,5 +1,6 @@
 // Building the main window: every control at the place, size and look the game has always had,
-// and the print button in the free place of the command row.
+// and the print button in the free place of the command row. What each control does, its keys
+// and glyph come from the command table (commands.cpp).
 // Handlers live in form_vantrel_entry.cpp (drawing and entry), form_vantrel_loading.cpp (loading,
 // restart, clock, action updates), form_vantrel_languages.cpp and form_vantrel_settings.cpp.
 #include "ui/window/form_vantrel.h"
@@ -147,7 +148,6 @@ void TFormVantrel::BuildRightColumn() {
     LMDSpinEdit->setRange(1, kPuzzlesPerLevel);
     LMDSpinEdit->setValue(1);
     LMDSpinEdit->setAlignment(Qt::AlignRight);
-    LMDSpinEdit->setToolTip("puzzle number");
     connect(LMDSpinEdit, &QSpinBox::valueChanged, this, &TFormVantrel::LMDSpinEditChange);
     // A confirmed number hands the keys back to the board, so Up and Down move the cell again;
     // leaving the box by Tab goes on to the next control.
@@ -181,12 +181,7 @@ void TFormVantrel::BuildNumberPad() {
             digit == 0 ? QRect(572, 480, 166, 41)
                        : QRect(kColumnLeft[(digit - 1) % 3], kRowTop[(digit - 1) / 3], 46, 46);
         QToolButton* button = SpeedButton(name, geometry);
-        if (digit == 0) {
-            button->setToolTip("clear a cell");
-            button->setCursor(dtm_.Cursor(2));
-        } else {
-            button->setCursor(Qt::PointingHandCursor);
-        }
+        button->setCursor(digit == 0 ? dtm_.Cursor(2) : QCursor(Qt::PointingHandCursor));
         button->setIconSize(QSize(32, 32));
         Number[digit] = button;
     }
