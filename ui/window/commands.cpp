@@ -206,7 +206,7 @@ QAction* MakeAction(W& window, const Command& row) {
     action->setObjectName(row.action);
     action->setShortcuts(row.keys);
     action->setShortcutContext(row.scope == Command::Scope::Board ? Qt::WidgetShortcut
-                                                                   : Qt::WindowShortcut);
+                                                                  : Qt::WindowShortcut);
     action->setCheckable(row.checkable);
     owner->addAction(action);
     if (row.execute) {

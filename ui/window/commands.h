@@ -30,7 +30,7 @@ struct Command {
     QList<QKeySequence> keys{};  // the first is the one its tooltip shows
     Scope scope = Scope::Window;
     QString control{};  // object name of its control in the window; empty when it has none
-    int glyph = -1;   // item of the glyph list, or -1
+    int glyph = -1;     // item of the glyph list, or -1
     QString picture{};  // an SVG picture of its own instead, at `pictureSize`
     int pictureSize = 0;
     // Key of its hint row in the window's translation table; the control shows that hint.

@@ -45,8 +45,8 @@ protected:
         return text;
     }
     static QString Hint(const Command& row, int language) {
-        const auto* entry = lang::TranslationTable::Get("form_vantrel")
-                                .Find(lang::Section::Hint, row.hint);
+        const auto* entry =
+            lang::TranslationTable::Get("form_vantrel").Find(lang::Section::Hint, row.hint);
         return entry ? entry->Cell(language) : QString();
     }
     static std::vector<const Command*> TabChain() {
@@ -108,14 +108,15 @@ TEST_F(CommandsTest, TooltipsAndNamesFollowTheTableInEveryLanguage) {
             SCOPED_TRACE(qPrintable(row->control + " in language " + QString::number(language)));
             ASSERT_NE(control, nullptr);
             const QString hint = Hint(*row, language);
-            EXPECT_EQ(row->hint.isEmpty(), hint.isEmpty()) << "its hint row " << qPrintable(row->hint);
+            EXPECT_EQ(row->hint.isEmpty(), hint.isEmpty())
+                << "its hint row " << qPrintable(row->hint);
             if (!hint.isEmpty()) {
                 EXPECT_EQ(control->toolTip(), hint);
             }
             QString key = row->keys.value(0).toString(QKeySequence::PortableText);
             key.replace(QRegularExpression("^Ctrl\\+"), ctrlWord.at(language) + "+");
-            const QString expected = key.isEmpty() ? control->toolTip()
-                                                   : control->toolTip() + " (" + key + ")";
+            const QString expected =
+                key.isEmpty() ? control->toolTip() : control->toolTip() + " (" + key + ")";
             if (!control->toolTip().isEmpty()) {
                 EXPECT_EQ(ShownTip(control), expected);
             }
@@ -204,22 +205,31 @@ TEST_F(CommandsTest, ARefusedMarkBeepsThroughTheApplication) {
 
 // --- The help documents' key tables against the command table ---
 
-// Key names as each help document writes them, in Qt's portable spelling.
+// Key names as the help documents write them, in Qt's portable spelling.
 const std::map<QString, QString>& HelpKeyNames() {
-    static const std::map<QString, QString> names = {
-        {"Strg", "Ctrl"},          {"Umschalt", "Shift"},       {"Mayús", "Shift"},
-        {"Maj", "Shift"},          {"Maiusc", "Shift"},         {"Enter", "Return"},
-        {"Eingabetaste", "Return"}, {"Intro", "Return"},         {"Entrée", "Return"},
-        {"Invio", "Return"},       {"Pausa", "Pause"},          {"Space bar", "Space"},
-        {"Leertaste", "Space"},    {"Barra espaciadora", "Space"},
-        {"Barre d\u2019espace", "Space"}, {"Barra spaziatrice", "Space"},
-        {"Barra de espaço", "Space"}, {"Pos1", "Home"},         {"Inicio", "Home"},
-        {"Origine", "Home"},       {"Ende", "End"},             {"Fin", "End"},
-        {"Fine", "End"},           {"Page Up", "PgUp"},         {"Bild auf", "PgUp"},
-        {"Re Pág", "PgUp"},        {"Page préc.", "PgUp"},      {"Pag su", "PgUp"},
-        {"Page Down", "PgDown"},   {"Bild ab", "PgDown"},       {"Av Pág", "PgDown"},
-        {"Page suiv.", "PgDown"},  {"Pag giù", "PgDown"},
-    };
+    static const std::map<QString, QString> names = [] {
+        const struct {
+            const char* portable;
+            std::vector<const char*> written;
+        } groups[] = {
+            {"Ctrl", {"Strg"}},
+            {"Shift", {"Umschalt", "May\u00fas", "Maj", "Maiusc"}},
+            {"Return", {"Enter", "Eingabetaste", "Intro", "Entr\u00e9e", "Invio"}},
+            {"Pause", {"Pausa"}},
+            {"Space",
+             {"Space bar", "Leertaste", "Barra espaciadora", "Barre d\u2019espace",
+              "Barra spaziatrice", "Barra de espa\u00e7o"}},
+            {"Home", {"Pos1", "Inicio", "Origine"}},
+            {"End", {"Ende", "Fin", "Fine"}},
+            {"PgUp", {"Page Up", "Bild auf", "Re P\u00e1g", "Page pr\u00e9c.", "Pag su"}},
+            {"PgDown", {"Page Down", "Bild ab", "Av P\u00e1g", "Page suiv.", "Pag gi\u00f9"}},
+        };
+        std::map<QString, QString> map;
+        for (const auto& group : groups) {
+            for (const char* name : group.written) map[QString::fromUtf8(name)] = group.portable;
+        }
+        return map;
+    }();
     return names;
 }
 
@@ -255,9 +265,10 @@ std::set<QString> HelpKeys(const QString& html, QStringList& unknown) {
             written.remove("<span class=\"key\">").remove("</span>");
             const QString portable = PortableKey(written);
             if (portable.isEmpty()) unknown << written;
-            const bool range = previousEnd >= 0 &&
-                               text.mid(previousEnd, match.capturedStart() - previousEnd).trimmed() ==
-                                   QString::fromUtf8("\u2026");
+            const bool range =
+                previousEnd >= 0 &&
+                text.mid(previousEnd, match.capturedStart() - previousEnd).trimmed() ==
+                    QString::fromUtf8("\u2026");
             if (range && !portable.isEmpty() && !previous.isEmpty()) {
                 const QString stem = portable.chopped(1);
                 for (QChar c = previous.back(); c <= portable.back(); c = QChar(c.unicode() + 1)) {
@@ -285,7 +296,7 @@ TEST(HelpKeyListTest, EveryDocumentListsExactlyTheTablesKeys) {
         }
     }
     // The board's own keys: typed digits and the moves of the current cell.
-    const std::set<QString> board = {"0", "1", "2", "3", "4",  "5",  "6",    "7",
+    const std::set<QString> board = {"0", "1", "2",     "3",    "4",   "5",    "6",     "7",
                                      "8", "9", "Space", "Home", "End", "PgUp", "PgDown"};
     for (const char* language : {"de", "en", "es", "fr", "it", "pt"}) {
         SCOPED_TRACE(language);
