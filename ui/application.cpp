@@ -45,6 +45,14 @@ Application* App() {
     return qobject_cast<Application*>(QCoreApplication::instance());
 }
 
+void Beep() {
+    if (Application* app = App()) {
+        app->Beep();
+    } else {
+        QApplication::beep();
+    }
+}
+
 QTranslator* InstallQtTranslations(const QLocale& locale) {
     auto* translator = new QTranslator(QCoreApplication::instance());
     if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -27,6 +27,10 @@ signals:
 // The running application object, if it is ours.
 Application* App();
 
+// The beep of refused input: through the application object when it is ours, so every refusal
+// is one signal to listen for.
+void Beep();
+
 // Qt's own texts (the standard buttons of message boxes, the dialogs' buttons) in the language
 // of `locale`, as the system's own boxes speak the desktop's language. Returns the installed
 // translator, owned by the application, or nullptr when Qt has no translation for it.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game played with the keyboard alone in a real X window under Xvfb: no mouse event is sent.
 #  1. A digit entered (a game with no move is not kept), hints on (F2), the current cell's panel
-#     opened (Enter) and digit 4 marked (Ctrl+4), hints off; the kept game holds the mark once the
+#     opened (Enter) and digit 4 marked (Ctrl+4), hints off; then Alt+1, whose level is the one
+#     played, on a cell whose answer is 1. The kept game holds the mark and not that 1 once the
 #     game has ended by SIGTERM.
 #  2. Start again: Easy 1 solved by arrows and digits, the congratulation closed by Enter, help
 #     opened (F1) and closed (Escape), the about box opened (Alt+A) and closed (Enter), Medium
@@ -49,6 +50,7 @@ run() {
 # Easy 1: 6 _ _ 9 5 _ 4 _ 1 on its first row, solved 6 8 2 9 5 3 4 7 1.
 run '
   keys ctrl+Home Right Right 2 Left F2 Return ctrl+4 F2
+  keys Down Right Right Right alt+1
   sleep 6  # the game in play is kept within five seconds
 '
 report=$("$dbcheck" "$work/levels.dll")
@@ -56,6 +58,9 @@ marks=$(sed -n "s/^marks //p" <<<"$report")
 # Mark 4 of the cell at row 0, column 1 stands at ((0 * 9 + 1) * 9 + 3) in the marks text.
 [ "${marks:12:1}" = 1 ] || fail "Ctrl+4 left no mark: $marks"
 [ "$(tr -cd 1 <<<"$marks" | wc -c)" -eq 1 ] || fail "more than one mark: $marks"
+kept=$(sed -n "s/^kept //p" <<<"$report")
+# Row 1, column 4: empty in the puzzle, 1 in its answer; Alt+1 is a command's key, not a digit.
+[ "${kept:13:1}" = 0 ] || fail "Alt+1 typed into the board: $kept"
 
 run '
   puzzle=600950401054000823030000050000007002000398610016000000048032007009071504000500000

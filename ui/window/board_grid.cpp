@@ -164,6 +164,12 @@ void BoardGrid::keyPressEvent(QKeyEvent* event) {
         default:
             break;
     }
+    // A key with Alt, Ctrl or Meta belongs to a command, never to entry: one whose action is
+    // disabled (Alt+1 on Easy) comes here with its digit as text.
+    if (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
     const QString text = event->text();
     // X11 gives Delete the character U+007F; like the arrows, it is a key without a character
     // for entry, so it changes nothing and makes no sound.

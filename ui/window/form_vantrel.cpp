@@ -1,5 +1,6 @@
 // Building the main window: every control at the place, size and look the game has always had,
-// and the print button in the free place of the command row.
+// and the print button in the free place of the command row. What each control does, its keys
+// and glyph come from the command table (commands.cpp).
 // Handlers live in form_vantrel_entry.cpp (drawing and entry), form_vantrel_loading.cpp (loading,
 // restart, clock, action updates), form_vantrel_languages.cpp and form_vantrel_settings.cpp.
 #include "ui/window/form_vantrel.h"
@@ -63,6 +64,7 @@ TFormVantrel::TFormVantrel(TDtM& dtm, TimeSource& time, update::TWebUpdate* webU
     BuildRightColumn();
     WireCandidatePanels();
     BuildGameCommands();
+    BuildCommands();
     BuildLanguages();
     BuildReach();
     game_.SetObserver(this);
@@ -73,7 +75,6 @@ TFormVantrel::TFormVantrel(TDtM& dtm, TimeSource& time, update::TWebUpdate* webU
     }
     updateCheck_ = new UpdateCheck(*this, StrList, webUpdate ? *webUpdate : *ownWebUpdate_,
                                    [this] { return siLang->FontFamily("WebUpdateWizard"); });
-    connect(ActionUpdate, &QAction::triggered, this, &TFormVantrel::ActionUpdateExecute);
 }
 
 TFormVantrel::~TFormVantrel() {
@@ -103,29 +104,11 @@ void TFormVantrel::BuildBoardSide() {
     lblTime->setText(QString::fromStdString(ClockText({})));
 }
 
-QAction* TFormVantrel::Action(const QString& name, const QString& hint,
-                              const QKeySequence& shortcut) {
-    auto* action = new QAction(this);
-    action->setObjectName(name);
-    action->setToolTip(hint);
-    action->setShortcut(shortcut);
-    action->setShortcutContext(Qt::WindowShortcut);
-    addAction(action);
-    return action;
-}
-
-QToolButton* TFormVantrel::SpeedButton(const QString& name, const QRect& geometry, int glyph,
-                                       QAction* action) {
+QToolButton* TFormVantrel::SpeedButton(const QString& name, const QRect& geometry) {
     auto* button = new QToolButton(this);
     button->setObjectName(name);
     button->setGeometry(geometry);
     button->setFocusPolicy(Qt::NoFocus);
-    if (action != nullptr) {
-        action->setIcon(dtm_.Glyph(glyph));
-        button->setDefaultAction(action);
-    } else {
-        button->setIcon(dtm_.Glyph(glyph));
-    }
     return button;
 }
 
@@ -136,51 +119,28 @@ void TFormVantrel::BuildRightColumn() {
 
     constexpr int kFlagLeft[6] = {565, 597, 629, 662, 694, 727};
     for (const lang::Language& language : lang::Languages()) {
-        QAction* action = Action(language.action, language.nativeName);
         QToolButton* flag =
-            SpeedButton(language.button, QRect(kFlagLeft[language.index - 1], 58, 18, 18),
-                        language.glyph, action);
+            SpeedButton(language.button, QRect(kFlagLeft[language.index - 1], 58, 18, 18));
         flag->setIconSize(QSize(16, 16));
         flag->setCursor(dtm_.Cursor(3));
     }
 
-    ActionChecked = Action("ActionChecked", "show / hide hints", Qt::Key_F2);
-    ActionChecked->setText("Hints");
-    ActionChecked->setCheckable(true);
     // It may grow up to the about button beside it, so a long translation shows whole.
-    auto* hints = new FittingCheckBox("Hints", QRect(569, 100, 71, 20), 671 - 569, this);
-    cbHints = hints;
+    cbHints = new FittingCheckBox("Hints", QRect(569, 100, 71, 20), 671 - 569, this);
     cbHints->setObjectName("cbHints");
-    cbHints->setToolTip(ActionChecked->toolTip());
-    connect(ActionChecked, &QAction::changed, cbHints, [this, hints] {
-        hints->setText(ActionChecked->text());
-        cbHints->setToolTip(ActionChecked->toolTip());
-    });
     cbHints->setFocusPolicy(Qt::NoFocus);
-    connect(cbHints, &QCheckBox::toggled, ActionChecked, &QAction::setChecked);
-    connect(ActionChecked, &QAction::toggled, cbHints, &QCheckBox::setChecked);
 
-    ActionAbout = Action("ActionAbout", "about the program...");
-    ActionHelp = Action("ActionHelp", "PDF file", Qt::Key_F1);
     workFolder = QDir::current().absoluteFilePath("&");
-    connect(ActionHelp, &QAction::triggered, this, &TFormVantrel::ActionHelpExecute);
-    ActionRestart = Action("ActionRestart", "restart the puzzle", Qt::Key_F3);
-    ActionUpdate = Action("ActionUpdate", "search for updates");
-    ActionPrint = Action("ActionPrint", "print puzzles", QKeySequence(Qt::CTRL | Qt::Key_P));
-    connect(ActionPrint, &QAction::triggered, this, &TFormVantrel::ActionPrintExecute);
-    connect(ActionRestart, &QAction::triggered, this, &TFormVantrel::ActionRestartExecute);
-    updates_.Add([this] { ActionRestartUpdate(); });
-    struct Command {
+    const struct {
         const char* name;
-        int x, y, glyph;
-        QAction* action;
-    };
-    for (const Command& c :
-         {Command{"sbAbout", 671, 97, 17, ActionAbout}, Command{"sbHowTo", 717, 97, 26, ActionHelp},
-          Command{"sbRestart", 568, 155, 14, ActionRestart},
-          Command{"sbUpdate", 614, 155, 19, ActionUpdate},
-          Command{"sbPrint", 650, 155, 32, ActionPrint}}) {
-        QToolButton* button = SpeedButton(c.name, QRect(c.x, c.y, 24, 24), c.glyph, c.action);
+        int x, y;
+    } commands[] = {{"sbAbout", 671, 97},
+                    {"sbHowTo", 717, 97},
+                    {"sbRestart", 568, 155},
+                    {"sbUpdate", 614, 155},
+                    {"sbPrint", 650, 155}};
+    for (const auto& c : commands) {
+        QToolButton* button = SpeedButton(c.name, QRect(c.x, c.y, 24, 24));
         button->setAutoRaise(true);
         button->setIconSize(QSize(20, 20));
         button->setCursor(dtm_.Cursor(3));
@@ -192,7 +152,6 @@ void TFormVantrel::BuildRightColumn() {
     LMDSpinEdit->setRange(1, kPuzzlesPerLevel);
     LMDSpinEdit->setValue(1);
     LMDSpinEdit->setAlignment(Qt::AlignRight);
-    LMDSpinEdit->setToolTip("puzzle number");
     connect(LMDSpinEdit, &QSpinBox::valueChanged, this, &TFormVantrel::LMDSpinEditChange);
     // A confirmed number hands the keys back to the board, so Up and Down move the cell again;
     // leaving the box by Tab goes on to the next control.
@@ -206,20 +165,11 @@ void TFormVantrel::BuildRightColumn() {
 
 void TFormVantrel::BuildLevelButtons() {
     const struct {
-        const char* action;
         const char* button;
         int x;
-    } levels[4] = {{"ActionEasy", "sbEasy", 568},
-                   {"ActionMedium", "sbMedium", 619},
-                   {"ActionDifficult", "sbDifficult", 671},
-                   {"ActionExtreme", "sbEvil", 717}};
-    for (int level = 0; level < 4; ++level) {
-        QAction* action = Action(levels[level].action, LevelName(level));
-        LevelActions[level] = action;
-        connect(action, &QAction::triggered, this, [this, level] { LoadLevel(level); });
-        updates_.Add([this, level] { ActionLevelUpdate(level); });
-        QToolButton* button = SpeedButton(levels[level].button, QRect(levels[level].x, 214, 24, 24),
-                                          10 + level, action);
+    } levels[4] = {{"sbEasy", 568}, {"sbMedium", 619}, {"sbDifficult", 671}, {"sbEvil", 717}};
+    for (const auto& level : levels) {
+        QToolButton* button = SpeedButton(level.button, QRect(level.x, 214, 24, 24));
         button->setAutoRaise(true);
         button->setIconSize(QSize(20, 20));
         button->setCursor(dtm_.Cursor(3));
@@ -234,15 +184,9 @@ void TFormVantrel::BuildNumberPad() {
         const QRect geometry =
             digit == 0 ? QRect(572, 480, 166, 41)
                        : QRect(kColumnLeft[(digit - 1) % 3], kRowTop[(digit - 1) / 3], 46, 46);
-        QToolButton* button = SpeedButton(name, geometry, digit, nullptr);
-        if (digit == 0) {
-            button->setToolTip("clear a cell");
-            button->setCursor(dtm_.Cursor(2));
-        } else {
-            button->setCursor(Qt::PointingHandCursor);
-        }
+        QToolButton* button = SpeedButton(name, geometry);
+        button->setCursor(digit == 0 ? dtm_.Cursor(2) : QCursor(Qt::PointingHandCursor));
         button->setIconSize(QSize(32, 32));
-        connect(button, &QToolButton::clicked, this, [this, button] { Number_1Click(button); });
         Number[digit] = button;
     }
 }
@@ -257,32 +201,12 @@ void TFormVantrel::WireCandidatePanels() {
 }
 
 void TFormVantrel::BuildGameCommands() {
-    ActionUndo = Action("ActionUndo", QString(), QKeySequence::Undo);
-    ActionRedo = Action("ActionRedo", QString());
-    ActionRedo->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    connect(ActionUndo, &QAction::triggered, this, &TFormVantrel::ActionUndoExecute);
-    connect(ActionRedo, &QAction::triggered, this, &TFormVantrel::ActionRedoExecute);
-    updates_.Add([this] {
-        if (ActionUndo->isEnabled() != game_.CanUndo()) ActionUndo->setEnabled(game_.CanUndo());
-        if (ActionRedo->isEnabled() != game_.CanRedo()) ActionRedo->setEnabled(game_.CanRedo());
-    });
-
-    ActionPause = Action("ActionPause", "pause the game (F4)", Qt::Key_F4);
-    ActionPause->setShortcuts({QKeySequence(Qt::Key_F4), QKeySequence(Qt::Key_Pause)});
-    ActionPause->setCheckable(true);
-    ActionPause->setIcon(SvgIcon(":/glyphs/pause.svg", QSize(16, 16)));
-    // The action's check follows the game (ActionPauseExecute sets it), whatever paused it.
-    connect(ActionPause, &QAction::triggered, this, &TFormVantrel::ActionPauseExecute);
-    // Beside the clock it stops.
-    auto* sbPause = new QToolButton(this);
-    sbPause->setObjectName("sbPause");
-    sbPause->setGeometry(328, 556, 20, 20);
-    sbPause->setFocusPolicy(Qt::NoFocus);
+    // Beside the clock it stops. Its action's check follows the game (ActionPauseExecute sets
+    // it), whatever paused it.
+    QToolButton* sbPause = SpeedButton("sbPause", QRect(328, 556, 20, 20));
     sbPause->setAutoRaise(true);
     sbPause->setIconSize(QSize(16, 16));
     sbPause->setCursor(dtm_.Cursor(3));
-    sbPause->setDefaultAction(ActionPause);
 
     cover_ = new PauseCover(this);
     connect(cover_, &PauseCover::clicked, this, &TFormVantrel::ActionPauseExecute);

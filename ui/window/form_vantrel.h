@@ -155,13 +155,14 @@ private:
     // The candidate panels and markers, and the grid and timer events they answer.
     void WireCandidatePanels();
     void BuildLanguages();
-    // Undo, redo, the pause with its button and cover, and the keeping of the game in play.
+    // The pause button and cover, and the keeping of the game in play.
     void BuildGameCommands();
-    // Keys, tab order and screen-reader names of the controls, and the words of the board.
+    // The actions, keys, glyphs and tab order of the command table (commands.h).
+    void BuildCommands();
+    // Screen-reader names of the controls, and the words of the board.
     void BuildReach();
-    QToolButton* SpeedButton(const QString& name, const QRect& geometry, int glyph,
-                             QAction* action);
-    QAction* Action(const QString& name, const QString& hint, const QKeySequence& shortcut = {});
+    // A flat button that takes no focus by a click; its command gives it its glyph and action.
+    QToolButton* SpeedButton(const QString& name, const QRect& geometry);
 
     // One loading handler for the four levels: puzzle iNum of that level into the board.
     void LoadLevel(int level);

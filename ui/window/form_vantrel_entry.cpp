@@ -22,14 +22,6 @@ const QColor kEnteredDigit(0, 0, 255);
 // Ascent of the design font (Segoe UI, 2210/2048 em) at the digits' 27 px.
 constexpr int kDesignDigitAscent = 29;
 
-void Beep() {
-    if (Application* app = App()) {
-        app->Beep();
-    } else {
-        QApplication::beep();
-    }
-}
-
 }  // namespace
 
 void TFormVantrel::AdvStringGridDrawCell(QPainter& canvas, int ACol, int ARow, const QRect& Rect,

@@ -1,5 +1,5 @@
-// The main window's languages: its translator, the six language actions with their idle-time
-// Update handlers, the caption that carries the version, and the about box.
+// The main window's languages: its translator, the six language actions' Execute and Update
+// handlers, the caption that carries the version, and the about box.
 #include <memory>
 
 #include "lang/languages.h"
@@ -13,14 +13,6 @@ void TFormVantrel::BuildLanguages() {
     siLang = new WindowTranslator(this, dtm_.siLangDispatcher, {"form_vantrel", "strlist"});
     siLang->BindList("StrList", StrList);
     siLang->Link();
-    for (const lang::Language& language : lang::Languages()) {
-        auto* action = findChild<QAction*>(language.action);
-        const int index = language.index;
-        LanguageActions[static_cast<std::size_t>(index - 1)] = action;
-        connect(action, &QAction::triggered, this, [this, index] { ActLanguageExecute(index); });
-        updates_.Add([this, index] { ActLanguageUpdate(index); });
-    }
-    connect(ActionAbout, &QAction::triggered, this, &TFormVantrel::ActionAboutExecute);
 }
 
 void TFormVantrel::ActLanguageExecute(int language) {

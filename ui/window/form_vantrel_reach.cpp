@@ -1,48 +1,45 @@
-// The main window without a mouse and with a screen reader: the tab order and keys of its
-// controls, and the words the board and the controls are read with.
+// The main window's commands and what a screen reader hears of it: the command table installed
+// with the window's controls, and the words the board and the controls are read with.
 #include "lang/languages.h"
 #include "ui/window/cell_speech.h"
+#include "ui/window/commands.h"
+#include "ui/window/fitting_check_box.h"
 #include "ui/window/form_vantrel.h"
 #include "ui/window/keyboard_reach.h"
 
 namespace vantrel::ui {
 
-void TFormVantrel::BuildReach() {
-    reach_ = new KeyboardReach(this, grid_, candidates_, StrList);
-    const auto button = [this](const char* name) { return findChild<QToolButton*>(name); };
-    reach_->Add(button("sbPause"), ActionPause, {});  // its hint names F4 already
-    // Alt and a letter of the language's own name, the same whatever language is active.
-    constexpr Qt::Key kLanguageKeys[6] = {Qt::Key_D, Qt::Key_E, Qt::Key_S,
-                                          Qt::Key_F, Qt::Key_I, Qt::Key_P};
+void TFormVantrel::BuildCommands() {
+    reach_ = new KeyboardReach(this, grid_, StrList);
+    InstallCommands(*this, dtm_, updates_, *reach_);
+    const auto action = [this](const QString& name) { return findChild<QAction*>(name); };
+    ActionChecked = action("ActionChecked");
+    ActionAbout = action("ActionAbout");
+    ActionHelp = action("ActionHelp");
+    ActionRestart = action("ActionRestart");
+    ActionUpdate = action("ActionUpdate");
+    ActionPrint = action("ActionPrint");
+    ActionUndo = action("ActionUndo");
+    ActionRedo = action("ActionRedo");
+    ActionPause = action("ActionPause");
+    const char* levels[4] = {"ActionEasy", "ActionMedium", "ActionDifficult", "ActionExtreme"};
+    for (int level = 0; level < 4; ++level) LevelActions[level] = action(levels[level]);
     for (const lang::Language& language : lang::Languages()) {
-        reach_->Add(button(language.button), LanguageActions[language.index - 1],
-                    QKeySequence(Qt::ALT | kLanguageKeys[language.index - 1]));
+        LanguageActions[static_cast<std::size_t>(language.index - 1)] = action(language.action);
     }
-    reach_->Add(cbHints, ActionChecked, ActionChecked->shortcut());
-    reach_->Add(button("sbAbout"), ActionAbout, QKeySequence(Qt::ALT | Qt::Key_A));
-    reach_->Add(button("sbHowTo"), ActionHelp, ActionHelp->shortcut());
-    reach_->Add(button("sbRestart"), ActionRestart, ActionRestart->shortcut());
-    reach_->Add(button("sbUpdate"), ActionUpdate, QKeySequence(Qt::ALT | Qt::Key_U));
-    reach_->Add(button("sbPrint"), ActionPrint, ActionPrint->shortcut());
 
-    auto* toNumber = Action("ActionPuzzleNumber", QString(), QKeySequence(Qt::ALT | Qt::Key_N));
-    connect(toNumber, &QAction::triggered, this, [this] {
-        LMDSpinEdit->setFocus(Qt::ShortcutFocusReason);
-        LMDSpinEdit->selectAll();
+    // The hints box stands for its action: checked both ways, with the action's caption and hint.
+    auto* hints = static_cast<FittingCheckBox*>(cbHints);
+    ActionChecked->setText("Hints");
+    connect(ActionChecked, &QAction::changed, cbHints, [this, hints] {
+        hints->setText(ActionChecked->text());
+        cbHints->setToolTip(ActionChecked->toolTip());
     });
-    reach_->Add(LMDSpinEdit, toNumber, toNumber->shortcut());
-    const char* levels[4] = {"sbEasy", "sbMedium", "sbDifficult", "sbEvil"};
-    for (int level = 0; level < 4; ++level) {
-        reach_->Add(button(levels[level]), LevelActions[level],
-                    QKeySequence(Qt::ALT | static_cast<Qt::Key>(Qt::Key_1 + level)));
-    }
-    // The pad's digits are typed on the board; a pad button read aloud says its digit, and its
-    // hint (the count on the board) is its description.
-    for (int digit = 1; digit <= 9; ++digit) {
-        reach_->Add(Number[digit], nullptr, {}, QString::number(digit));
-    }
-    reach_->Add(Number[0], nullptr, {});
+    connect(cbHints, &QCheckBox::toggled, ActionChecked, &QAction::setChecked);
+    connect(ActionChecked, &QAction::toggled, cbHints, &QCheckBox::setChecked);
+}
 
+void TFormVantrel::BuildReach() {
     grid_->onCellName = [this](int c, int r) { return CellName(StrList, game_, c, r); };
     grid_->onCellDescription = [this](int c, int r) {
         return CellDescription(StrList, candidates_->MarkedDigits(c, r));

@@ -1,12 +1,9 @@
 // Buttons take the focus by Tab only (Qt::TabFocus): a click still leaves it on the board, as
-// the game has always done. Shortcuts are window-wide, except the panel keys, which act only
-// while the board has the focus so that Ctrl+digit and Enter mean nothing elsewhere.
+// the game has always done.
 #include "ui/window/keyboard_reach.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
-#include <QAction>
-#include <QApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -15,52 +12,18 @@
 #include <QWidget>
 
 #include "ui/window/board_grid.h"
-#include "ui/window/candidate_panels.h"
 
 namespace vantrel::ui {
 
-KeyboardReach::KeyboardReach(QWidget* window, BoardGrid* grid, CandidatePanels* candidates,
-                             const lang::StrList& strings)
-    : QObject(window),
-      window_(window),
-      grid_(grid),
-      candidates_(candidates),
-      strings_(strings),
-      last_(grid) {
+KeyboardReach::KeyboardReach(QWidget* window, BoardGrid* grid, const lang::StrList& strings)
+    : QObject(window), window_(window), grid_(grid), strings_(strings), last_(grid) {
     setObjectName("KeyboardReach");
-    AddBoardKeys();
 }
 
-void KeyboardReach::AddBoardKeys() {
-    auto* panel = new QAction(grid_);
-    panel->setObjectName("ActionCandidatePanel");
-    panel->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    panel->setShortcutContext(Qt::WidgetShortcut);
-    // As a click on the current cell: in hints mode it opens or closes that cell's panel.
-    connect(panel, &QAction::triggered, candidates_,
-            [this] { candidates_->AdvStringGridSelectCell(); });
-    grid_->addAction(panel);
-    for (int n = 1; n <= 9; ++n) {
-        auto* mark = new QAction(grid_);
-        mark->setObjectName(QString("ActionMark_%1").arg(n));
-        mark->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + n)));
-        mark->setShortcutContext(Qt::WidgetShortcut);
-        connect(mark, &QAction::triggered, candidates_, [this, n] {
-            if (!candidates_->ToggleCurrentMark(n)) QApplication::beep();
-        });
-        grid_->addAction(mark);
-    }
-}
-
-void KeyboardReach::Add(QWidget* control, QAction* action, const QKeySequence& key,
-                        const QString& name) {
+void KeyboardReach::Add(QWidget* control, const QKeySequence& key, const QString& name) {
     if (control->focusPolicy() == Qt::NoFocus) control->setFocusPolicy(Qt::TabFocus);
     QWidget::setTabOrder(last_, control);
     last_ = control;
-    if (action != nullptr && !key.isEmpty() && action->shortcut().isEmpty()) {
-        action->setShortcut(key);
-        action->setShortcutContext(Qt::WindowShortcut);
-    }
     control->installEventFilter(this);
     // The spin box's keys arrive at its line edit, its focus proxy.
     if (auto* box = qobject_cast<QAbstractSpinBox*>(control)) {

@@ -1,7 +1,7 @@
-// KeyboardReach: the window played without a mouse. It gives the controls their keys and their
-// place in the tab order (from the board outwards), shows each key in its control's tooltip,
-// hands the focus back to the board on Escape, names every control for screen readers after
-// its hint, and gives the board its keys for the candidate panels (Enter, Ctrl+1..9).
+// KeyboardReach: the window played without a mouse. It puts the controls in the tab order (from
+// the board outwards), shows each command's key in its control's tooltip, draws the focus on
+// buttons, hands the focus back to the board on Escape, and names every control for screen
+// readers after its hint. The keys themselves come from the command table (commands.h).
 #pragma once
 
 #include <QKeySequence>
@@ -11,25 +11,21 @@
 
 #include "lang/strlist.h"
 
-class QAction;
 class QWidget;
 
 namespace vantrel::ui {
 
 class BoardGrid;
-class CandidatePanels;
 
 class KeyboardReach : public QObject {
     Q_OBJECT
 public:
-    KeyboardReach(QWidget* window, BoardGrid* grid, CandidatePanels* candidates,
-                  const lang::StrList& strings);
+    KeyboardReach(QWidget* window, BoardGrid* grid, const lang::StrList& strings);
 
-    // The next control in the tab order. A non-empty `key` becomes the shortcut of `action`
-    // (when given) and is shown in the control's tooltip. A control with a `name` keeps it as its
-    // accessible name; others are named after their hint at every language switch.
-    void Add(QWidget* control, QAction* action, const QKeySequence& key,
-             const QString& name = {});
+    // The next control in the tab order. A non-empty `key`, its command's, is shown in the
+    // control's tooltip. A control with a `name` keeps it as its accessible name; others are
+    // named after their hint at every language switch.
+    void Add(QWidget* control, const QKeySequence& key, const QString& name = {});
 
     // Names every control after its hint in the active language; run after each switch.
     void NameControls();
@@ -46,12 +42,10 @@ private:
         QKeySequence key;
         QString name;
     };
-    void AddBoardKeys();
     bool PaintWithFocus(QObject* watched, QEvent* event);
 
     QWidget* window_;
     BoardGrid* grid_;
-    CandidatePanels* candidates_;
     const lang::StrList& strings_;
     std::vector<Control> controls_;
     QWidget* last_;  // the end of the tab chain so far
