@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "app/font_warmup.h"
+#include "app/game_folder.h"
 #include "app/instance_lock.h"
 #include "app/pid_switch.h"
 #include "app/start_files.h"
@@ -214,6 +215,11 @@ int StartAndRunWith(const WorkPaths& paths, const update::Settings& updates,
     Termination termination;
     try {
         return Run(paths, termination, updates, prepareFiles(termination));
+    } catch (const GameFolderRefused& refused) {
+        // Started from a terminal or a script, the refusal is read there too.
+        std::fprintf(stderr, "vantrel: %s\n", refused.what());
+        Tell(QMessageBox::Critical, QString::fromUtf8(refused.what()));
+        return 1;
     } catch (const std::exception& error) {
         Tell(QMessageBox::Critical, QString::fromUtf8(error.what()));
         return 1;
