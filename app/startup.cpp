@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "app/display_check.h"
 #include "app/font_warmup.h"
 #include "app/game_folder.h"
 #include "app/instance_lock.h"
@@ -248,6 +249,14 @@ int Vantrel(int argc, char** argv, const std::optional<QString>& updateHost) {
         WaitForProcess(*pid, Termination::WakeDescriptor());
     }
     if (Termination::Requested()) return 0;
+    // Without a window system the toolkit would abort; nothing is touched before this is known.
+    if (const auto why = WhyNoDisplay(DisplaySetting::Current(arguments))) {
+        std::fprintf(stderr,
+                     "vantrel: cannot open the game's window: %s. Start the game on a desktop, "
+                     "or name its display in DISPLAY. No file was changed.\n",
+                     why->c_str());
+        return 1;
+    }
     // An update killed part way is finished or undone before anything else touches the folder.
     std::error_code ec;
     const fs::path program = fs::read_symlink("/proc/self/exe", ec);
