@@ -454,6 +454,31 @@ TEST_F(StartTest, ExitIntoAFolderOthersCanNowWriteWritesNothing) {
     EXPECT_EQ(db.ReadSettings()->index, 3);
 }
 
+// The game folder is found as the resolved current folder, so only a folder swapped for a link
+// during play is a link: the exit writes nothing through it and keeps the progress in "&".
+TEST_F(StartTest, ExitIntoAGameFolderSwappedForALinkWritesNothing) {
+    const fs::path moved = paths.current.string() + ".moved";
+    const std::string before = Contents(paths.protectedDb);
+    player.onWindow = [&](ui::TFormVantrel& form) {
+        ChoosePuzzle(form, "Easy", 3);
+        fs::rename(paths.current, moved);
+        fs::create_directory_symlink(moved, paths.current);
+        form.close();
+    };
+    const int status = StartAndRun(paths);
+    fs::remove(paths.current);
+    fs::rename(moved, paths.current);
+    EXPECT_EQ(status, 1);
+    ASSERT_GE(player.seen.size(), 3u);
+    EXPECT_TRUE(player.seen[2].contains(
+        "The game folder '" + QString::fromStdString(paths.current.string()) + "' is a link"))
+        << player.seen[2].toStdString();
+    EXPECT_EQ(Contents(paths.protectedDb), before);
+    ASSERT_TRUE(fs::exists(paths.plainDb));
+    storage::GameDb db(paths.plainDb);
+    EXPECT_EQ(db.ReadSettings()->index, 3);
+}
+
 // A start with a newer version on offer from a server on 127.0.0.1. The loading dialog runs out
 // only a second after the server was asked, so the answer is in when the question comes.
 class StartWithUpdateTest : public StartTest {
