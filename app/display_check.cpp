@@ -11,7 +11,6 @@
 #include <QLibraryInfo>
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 

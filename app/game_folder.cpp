@@ -28,33 +28,30 @@ namespace {
                             " No file was changed.");
 }
 
-// The reentrant look-ups: the toolkit may look up users on another thread meanwhile. Each
-// retries with a larger buffer while the record does not fit.
-template <typename Record, typename Call>
-std::optional<Record> LookUp(Call call) {
+// Runs a reentrant look-up, the toolkit may look users up on another thread meanwhile, with a
+// buffer grown until the record fits, and hands a record found to `use`.
+template <typename Record, typename LookUpCall, typename Use>
+void LookUp(LookUpCall lookUp, Use use) {
     std::vector<char> buffer(1024);
     for (;;) {
         Record record{};
         Record* found = nullptr;
-        const int error = call(&record, buffer.data(), buffer.size(), &found);
+        const int error = lookUp(&record, buffer.data(), buffer.size(), &found);
         if (error == ERANGE && buffer.size() < (1U << 20)) {
             buffer.resize(buffer.size() * 4);
             continue;
         }
-        if (error != 0 || found == nullptr) return std::nullopt;
-        return record;
+        if (error == 0 && found != nullptr) use(*found);
+        return;
     }
 }
 
 std::optional<Account> LookUpAccount(uid_t uid) {
     std::optional<Account> account;
-    LookUp<passwd>([&](passwd* record, char* buffer, std::size_t size, passwd** found) {
-        const int error = ::getpwuid_r(uid, record, buffer, size, found);
-        if (error == 0 && *found != nullptr) {
-            account = Account{record->pw_uid, record->pw_gid, record->pw_name};
-        }
-        return error;
-    });
+    LookUp<passwd>([&](auto... into) { return ::getpwuid_r(uid, into...); },
+                   [&](const passwd& entry) {
+                       account = Account{entry.pw_uid, entry.pw_gid, entry.pw_name};
+                   });
     return account;
 }
 
@@ -62,16 +59,13 @@ std::optional<Account> LookUpAccount(uid_t uid) {
 // The walk's cursor is the process's own, hence the lock.
 std::optional<GroupRecord> LookUpGroup(gid_t gid) {
     std::optional<GroupRecord> record;
-    LookUp<group>([&](group* entry, char* buffer, std::size_t size, group** found) {
-        const int error = ::getgrgid_r(gid, entry, buffer, size, found);
-        if (error == 0 && *found != nullptr) {
-            record = GroupRecord{gid, entry->gr_name, {}, {}};
-            for (char** member = entry->gr_mem; *member != nullptr; ++member) {
-                record->members.emplace_back(*member);
-            }
-        }
-        return error;
-    });
+    LookUp<group>([&](auto... into) { return ::getgrgid_r(gid, into...); },
+                  [&](const group& entry) {
+                      record = GroupRecord{gid, entry.gr_name, {}, {}};
+                      for (char** member = entry.gr_mem; *member != nullptr; ++member) {
+                          record->members.emplace_back(*member);
+                      }
+                  });
     if (!record) return std::nullopt;
     static std::mutex walking;
     const std::lock_guard lock(walking);
