@@ -67,12 +67,13 @@ StartFiles PrepareStartFiles(const WorkPaths& paths,
 
 void AbandonStartFiles(const WorkPaths& paths, StartFiles files) {
     files.db.reset();
-    if (files.levelsDll != StartFiles::LevelsDll::Deciphered || files.databaseFailed ||
-        files.prepared.keptLeftover) {
-        return;
-    }
+    // A folder refused, or another game's, was not touched.
+    if (!files.lock || !files.lock->acquired()) return;
     std::error_code ec;
-    fs::remove(paths.plainDb, ec);
+    if (files.levelsDll == StartFiles::LevelsDll::Deciphered && !files.databaseFailed &&
+        !files.prepared.keptLeftover) {
+        fs::remove(paths.plainDb, ec);
+    }
     fs::remove(paths.work, ec);  // only when empty
 }
 

@@ -46,8 +46,9 @@ StartFiles PrepareStartFiles(const WorkPaths& paths,
                              const std::function<bool()>& terminationRequested);
 
 // Undoes what the file work made, for a program that ends before start-up could begin (the
-// toolkit finds no display): the fresh plain database goes, and the work folder if that leaves
-// it empty. A leftover database that was kept stays, like everything else already there.
+// toolkit finds no display after all): the fresh plain database goes, and the work folder if
+// that leaves it empty, whatever the folder held. A leftover database that was kept stays, like
+// everything else already there.
 void AbandonStartFiles(const WorkPaths& paths, StartFiles files);
 
 // PrepareStartFiles on a thread of its own, from construction until Take.

@@ -23,7 +23,9 @@
 #include <string>
 #include <vector>
 
+#include "app/display_check.h"
 #include "app/font_warmup.h"
+#include "app/game_folder.h"
 #include "app/instance_lock.h"
 #include "app/pid_switch.h"
 #include "app/start_files.h"
@@ -215,6 +217,11 @@ int StartAndRunWith(const WorkPaths& paths, const update::Settings& updates,
     Termination termination;
     try {
         return Run(paths, termination, updates, prepareFiles(termination));
+    } catch (const GameFolderRefused& refused) {
+        // Started from a terminal or a script, the refusal is read there too.
+        std::fprintf(stderr, "vantrel: %s\n", refused.what());
+        Tell(QMessageBox::Critical, QString::fromUtf8(refused.what()));
+        return 1;
     } catch (const std::exception& error) {
         Tell(QMessageBox::Critical, QString::fromUtf8(error.what()));
         return 1;
@@ -243,6 +250,14 @@ int Vantrel(int argc, char** argv, const std::optional<QString>& updateHost) {
         WaitForProcess(*pid, Termination::WakeDescriptor());
     }
     if (Termination::Requested()) return 0;
+    // Without a window system the toolkit would abort; nothing is touched before this is known.
+    if (const auto why = WhyNoDisplay(DisplaySetting::Current(arguments))) {
+        std::fprintf(stderr,
+                     "vantrel: cannot open the game's window: %s. Start the game on a desktop, "
+                     "or name its display in DISPLAY. No file was changed.\n",
+                     why->c_str());
+        return 1;
+    }
     // An update killed part way is finished or undone before anything else touches the folder.
     std::error_code ec;
     const fs::path program = fs::read_symlink("/proc/self/exe", ec);

@@ -26,6 +26,20 @@ fail() {
   exit 1
 }
 
+# Whether the group $1 is the player's private group, as per-user groups (umask 002) make one:
+# the player's primary group, named after the player, with nobody else in it, listed or by
+# primary group. The program holds a game folder to the same rule.
+private_group() {
+  me=$(getent passwd "$(id -u)") || return 1
+  name=${me%%:*}
+  [ -n "$name" ] && [ "$(printf '%s\n' "$me" | cut -d: -f4)" = "$1" ] || return 1
+  entry=$(getent group "$1") || return 1
+  [ "${entry%%:*}" = "$name" ] || return 1
+  ! printf '%s\n' "${entry##*:}" | tr ',' '\n' | grep -qvxF -e "$name" -e '' || return 1
+  getent passwd | awk -F: -v gid="$1" -v uid="$(id -u)" \
+    '$4 == gid && $3 != uid { other = 1 } END { exit other }'
+}
+
 # Relative values are invalid under the XDG rules and ignored, like an empty one.
 case ${XDG_DATA_HOME:-} in
   /*) data_home=$XDG_DATA_HOME ;;
@@ -46,8 +60,12 @@ fi
 [ -O "$game" ] ||
   fail "cannot use the game folder $game: it belongs to another user. Remove it (or have it removed) and start the game again, or point XDG_DATA_HOME at a folder of your own."
 case $(stat -c %A "$game") in
-  ?????w???? | ????????w?)
+  ????????w?)
     fail "cannot use the game folder $game: other users can write to it. Make it yours alone with: chmod go-w '$game'" ;;
+  ?????w????)
+    gid=$(stat -c %g "$game")
+    private_group "$gid" ||
+      fail "cannot use the game folder $game: its group $( (getent group "$gid" || echo "$gid") | cut -d: -f1) can write to it, and it is not your own private group. Make it yours alone with: chmod g-w '$game'" ;;
 esac
 [ -w "$game" ] && [ -x "$game" ] ||
   fail "cannot write to the game folder $game. It keeps your progress; check its owner and permissions."

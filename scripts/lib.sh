@@ -7,7 +7,7 @@ VANTREL_BUILD="$VANTREL_ROOT/build"
 VANTREL_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-pdf-dev
   qt6-svg-dev libsqlitecpp-dev libsqlite3-dev nettle-dev libgtest-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth xdotool imagemagick
-  libxdamage-dev libxtst-dev libfontconfig-dev
+  libxdamage-dev libxtst-dev libfontconfig-dev libxcb1-dev
   libarchive-dev libgcab-dev python3
   qt6-translations-l10n)
 # The design's font families are shown in installed fonts of close metrics.

@@ -5,6 +5,8 @@
 #     staging folder.
 #  2. Under a file-size limit smaller than the game database, writing it fails like on a full
 #     disk: the game lives on to say so, instead of being killed by SIGXFSZ.
+#  3. With no display to open a window on, the game says so on standard error and ends with
+#     status 1, whatever its folder holds, and leaves the folder exactly as it was.
 # Usage: start_guards_test.sh DIST INSTALL_DRIVER
 set -euo pipefail
 dist=$1 driver=$2
@@ -69,4 +71,39 @@ fi
 [ "$(stat -c %s "$work/limited/&/levels.db")" -eq 16384 ] || fail "premise: the limit was not met"
 stop
 [ "$status" -eq 1 ] || fail "the refused write was not reported as a failed start (status $status)"
+echo "-- no display: a message, status 1, and the folder as it was"
+# Every file's name, size, time and contents, the work folder's included.
+snapshot() { (cd "$1" && find . -printf '%p %s %T@ %m\n' | sort && find . -type f -exec md5sum {} + | sort); }
+# An X display number no server on this machine holds: no socket, no lock file.
+free_x=99
+while [ -e "/tmp/.X11-unix/X$free_x" ] || [ -e "/tmp/.X$free_x-lock" ]; do free_x=$((free_x + 1)); done
+# what the folder holds | display settings in the environment | arguments | what the message names
+while IFS='|' read -r holds settings arguments names; do
+  folder=$work/nodisplay-$holds
+  rm -rf "$folder"
+  copy "$folder"
+  case $holds in
+    empty) find "$folder" -mindepth 1 ! -name vantrel -delete ;;
+    leftover) mkdir -m 0700 "$folder/&" && echo "progress of an earlier run" >"$folder/&/levels.db" ;;
+  esac
+  before=$(snapshot "$folder")
+  read -ra environment <<<"${settings//:free/:$free_x}"
+  read -ra words <<<"${arguments//:free/:$free_x}"
+  status=0
+  err=$(cd "$folder" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
+    "${environment[@]}" ./vantrel "${words[@]}" 2>&1 >/dev/null) || status=$?
+  what="$holds folder, ${settings:-no display set} $arguments"
+  [ "$status" -eq 1 ] || fail "$what: exit status $status, not 1: $err"
+  grep -qF "vantrel: cannot open the game's window: ${names//:free/:$free_x}" <<<"$err" ||
+    fail "$what: unclear message: $err"
+  [ "$(snapshot "$folder")" = "$before" ] || fail "$what: the folder changed"
+done <<'CASES'
+full|||no X display is named (DISPLAY is not set)
+full|DISPLAY=:free||the X display ':free' cannot be reached
+empty|DISPLAY=:free||the X display ':free' cannot be reached
+leftover|||no X display is named (DISPLAY is not set)
+full|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=/nonexistent/wayland-0||the Wayland display '/nonexistent/wayland-0' cannot be reached
+full|QT_QPA_PLATFORM=offscreen DISPLAY=:free|-platform xcb|the X display ':free' cannot be reached
+full||-display :free -reverse|the X display ':free' cannot be reached
+CASES
 echo "start_guards: passed"

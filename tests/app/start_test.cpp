@@ -2,7 +2,6 @@
 // exit leaves behind, including each fault the start-up guards against.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-
 #include <unistd.h>
 
 #include <QApplication>
@@ -20,11 +19,11 @@
 #include "app/instance_lock.h"
 #include "app/startup.h"
 #include "dist_fixture.h"
-#include "update_server.h"
 #include "storage/game_db.h"
 #include "ui/dialogs/task_dialog.h"
 #include "ui/loading_dialog.h"
 #include "ui/window/form_vantrel.h"
+#include "update_server.h"
 
 namespace vantrel::app {
 namespace {
@@ -396,9 +395,12 @@ TEST_F(StartTest, GameFolderNotThePlayersAloneIsRefusedAndNothingTouched) {
     const std::vector<Case> cases = {
         {"writable by others", [](const fs::path& f) { return ::chmod(f.c_str(), 0703) == 0; },
          "can be written by other users", "chmod go-w"},
-        {"writable by its group",
-         [](const fs::path& f) { return ::chmod(f.c_str(), 0770) == 0; },
-         "can be written by other users", "chmod go-w"},
+        // nogroup is nobody's private group; only root may hand a folder to it.
+        {"writable by a shared group",
+         [](const fs::path& f) {
+             return ::chown(f.c_str(), -1, 65534) == 0 && ::chmod(f.c_str(), 0770) == 0;
+         },
+         "can be written by its group", "chmod g-w"},
         {"another user's", [](const fs::path& f) { return ::chown(f.c_str(), 65534, -1) == 0; },
          "belongs to another user", "Start the game from a folder of your own."},
     };
@@ -407,9 +409,11 @@ TEST_F(StartTest, GameFolderNotThePlayersAloneIsRefusedAndNothingTouched) {
         SCOPED_TRACE(c.what);
         player.seen.clear();
         if (!c.make(paths.current)) continue;  // chown needs root; CI runs as root
+        ::testing::internal::CaptureStderr();
         const int status = StartAndRun(paths);
+        const std::string stderrText = ::testing::internal::GetCapturedStderr();
         ::chmod(paths.current.c_str(), 0700);
-        ::chown(paths.current.c_str(), ::geteuid(), -1);
+        ::chown(paths.current.c_str(), ::geteuid(), ::getegid());
         EXPECT_EQ(status, 1);
         ASSERT_EQ(player.seen.size(), 1u);
         const QString folder = QString::fromStdString(paths.current.string());
@@ -417,6 +421,9 @@ TEST_F(StartTest, GameFolderNotThePlayersAloneIsRefusedAndNothingTouched) {
             << player.seen[0].toStdString();
         EXPECT_TRUE(player.seen[0].contains(c.fix)) << player.seen[0].toStdString();
         EXPECT_TRUE(player.seen[0].contains("No file was changed."));
+        EXPECT_NE(stderrText.find("vantrel: " + player.seen[0].mid(5).toStdString()),
+                  std::string::npos)
+            << "not on standard error: " << stderrText;
         EXPECT_FALSE(fs::exists(paths.work));
         EXPECT_EQ(Contents(paths.protectedDb), before);
     }
@@ -442,6 +449,31 @@ TEST_F(StartTest, ExitIntoAFolderOthersCanNowWriteWritesNothing) {
     ASSERT_GE(player.seen.size(), 3u);
     EXPECT_TRUE(player.seen[2].contains("can be written by other users"))
         << player.seen[2].toStdString();
+    ASSERT_TRUE(fs::exists(paths.plainDb));
+    storage::GameDb db(paths.plainDb);
+    EXPECT_EQ(db.ReadSettings()->index, 3);
+}
+
+// The game folder is found as the resolved current folder, so only a folder swapped for a link
+// during play is a link: the exit writes nothing through it and keeps the progress in "&".
+TEST_F(StartTest, ExitIntoAGameFolderSwappedForALinkWritesNothing) {
+    const fs::path moved = paths.current.string() + ".moved";
+    const std::string before = Contents(paths.protectedDb);
+    player.onWindow = [&](ui::TFormVantrel& form) {
+        ChoosePuzzle(form, "Easy", 3);
+        fs::rename(paths.current, moved);
+        fs::create_directory_symlink(moved, paths.current);
+        form.close();
+    };
+    const int status = StartAndRun(paths);
+    fs::remove(paths.current);
+    fs::rename(moved, paths.current);
+    EXPECT_EQ(status, 1);
+    ASSERT_GE(player.seen.size(), 3u);
+    EXPECT_TRUE(player.seen[2].contains(
+        "The game folder '" + QString::fromStdString(paths.current.string()) + "' is a link"))
+        << player.seen[2].toStdString();
+    EXPECT_EQ(Contents(paths.protectedDb), before);
     ASSERT_TRUE(fs::exists(paths.plainDb));
     storage::GameDb db(paths.plainDb);
     EXPECT_EQ(db.ReadSettings()->index, 3);

@@ -131,8 +131,59 @@ chmod 0777 "$root/open/vantrel"
 err=$(run HOME="$root/nohome" XDG_DATA_HOME="$root/open" 2>&1 >/dev/null) && fail "open folder used"
 grep -qF "chmod go-w '$root/open/vantrel'" <<<"$err" || fail "no fix named for an open folder: $err"
 [ ! -e "$root/open/vantrel/ran" ] || fail "program run in an open folder"
-chmod 0770 "$root/open/vantrel"
-expect_refusal "$root/open/vantrel" HOME="$root/nohome" XDG_DATA_HOME="$root/open"
+
+echo "-- a folder its group can write: only the player's own private group may"
+# A user database of the test's own, served by a stand-in getent: the player (this process's
+# uid) named "ada", and the folder's group as each case describes it.
+db=$root/db
+mkdir "$db"
+cat >"$db/getent" <<GETENT
+#!/bin/sh
+file=$db/\$1
+[ \$# -ge 2 ] || { cat "\$file"; exit 0; }
+awk -F: -v key="\$2" '\$1 == key || \$3 == key { print; found = 1 } END { exit !found }' "\$file" || exit 2
+GETENT
+chmod 0755 "$db/getent"
+me=$(id -u)
+folder=$root/grouped/vantrel
+mkdir -p "$folder"
+gid=$(stat -c %g "$folder")
+# mode | the player's primary group | group name | listed members | another account's primary
+# group too | expected: ok, group or others
+while IFS='|' read -r mode primary group_name members shared expected; do
+  case=$mode/$primary/$group_name/$members/$shared
+  rm -f "$folder/ran"
+  chmod "$mode" "$folder"
+  primary_gid=$gid
+  [ "$primary" = own ] || primary_gid=$((gid + 1))
+  printf 'ada:x:%s:%s::/nonexistent:/bin/sh\n' "$me" "$primary_gid" >"$db/passwd"
+  [ "$shared" = no ] || printf 'bob:x:%s:%s::/nonexistent:/bin/sh\n' "$((me + 1))" "$gid" >>"$db/passwd"
+  printf '%s:x:%s:%s\n' "$group_name" "$gid" "$members" >"$db/group"
+  status=0
+  err=$(run HOME="$root/nohome" XDG_DATA_HOME="$root/grouped" PATH="$db:$PATH" 2>&1 >/dev/null) ||
+    status=$?
+  case $expected in
+    ok)
+      [ "$status" -eq 0 ] && [ -e "$folder/ran" ] || fail "$case: refused ($status): $err" ;;
+    group)
+      [ "$status" -ne 0 ] && [ ! -e "$folder/ran" ] || fail "$case: used"
+      grep -qF "its group $group_name can write to it" <<<"$err" &&
+        grep -qF "chmod g-w '$folder'" <<<"$err" || fail "$case: unclear message: $err" ;;
+    others)
+      [ "$status" -ne 0 ] && [ ! -e "$folder/ran" ] || fail "$case: used"
+      grep -qF "other users can write to it" <<<"$err" || fail "$case: unclear message: $err" ;;
+  esac
+done <<'CASES'
+0770|own|ada||no|ok
+2775|own|ada|ada|no|ok
+0770|own|ada|ada,bob|no|group
+0770|own|ada|bob|no|group
+0770|own|ada||yes|group
+0770|own|users||no|group
+0770|other|ada||no|group
+0777|own|ada||no|others
+0757|own|ada||no|others
+CASES
 # A link in the game folder's place, even to a private folder of the player's own.
 mkdir -p "$root/real" "$root/linked"
 chmod 0700 "$root/real"
