@@ -75,9 +75,13 @@ enum Msg : int {
     kMsgBoardName = 57,
     // The Ctrl key as a keyboard of the language labels it, in the keys the hints show.
     kMsgCtrlKey = 58,
+    // The manual update check while it waits for the server.
+    kMsgAskingUpdateServer = 59,
+    // A print into a file that could not be written whole: the file and the system's reason.
+    kMsgPrintFileNotWritten = 60,
 };
 
-inline constexpr int kMessageRows = 59;
+inline constexpr int kMessageRows = 61;
 
 // A window's string list. Its rows hold the language the window's translator last applied; the
 // main window's holds the message table, which a language switch replaces as a whole.
