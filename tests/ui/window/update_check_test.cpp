@@ -174,11 +174,12 @@ TEST_F(UpdateCheckTest, ManualCheckWithoutAnAnswerSaysWhy) {
 // Watches the wait of a manual check against a stalled server: while the progress window shows,
 // ten seconds pass on the game's time source and the main window is asked to repaint; once it
 // has painted, the window is answered with `answer` (nothing: the server's idle timeout ends it).
+// With `minimise` the main window is minimised during the wait.
 class StallWatcher : public QObject {
 public:
     enum class Answer { CancelButton, EscapeKey, Wait };
-    StallWatcher(ui::TFormVantrel& form, FakeTime& time, Answer answer)
-        : form_(form), time_(time), answer_(answer) {
+    StallWatcher(ui::TFormVantrel& form, FakeTime& time, Answer answer, bool minimise)
+        : form_(form), time_(time), answer_(answer), minimise_(minimise) {
         form_.installEventFilter(this);
         timer_.setInterval(10);
         QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
@@ -207,6 +208,7 @@ private:
             modal = progress->isModal() || progress->windowModality() != Qt::NonModal;
             time_.Advance(10000);
             form_.update();
+            if (minimise_) form_.showMinimized();
             return;
         }
         if (paintsDuringTheWait == 0) return;
@@ -220,34 +222,39 @@ private:
     ui::TFormVantrel& form_;
     FakeTime& time_;
     Answer answer_;
+    bool minimise_;
     QTimer timer_;
     bool waiting_ = false;
 };
 
 // A stalled server keeps the check waiting in a small progress window: the main window goes on
 // painting, Cancel or Escape end the wait at once without a word, the server's silence ends it
-// with its reason, and the wait is never played time. A game the player paused stays paused.
+// with its reason, and the wait is never played time. A game the player paused stays paused, and
+// one minimised meanwhile is paused as minimising does.
 TEST_F(UpdateCheckTest, ManualCheckWaitsInAProgressWindowThatKeepsTheClockStill) {
     using Answer = StallWatcher::Answer;
     struct Case {
         const char* how;
         Answer answer;
         bool pausedBefore;
+        bool minimise;
         int language;
         QString caption;
         QString label;
         QString message;  // empty: no message box
     };
     const std::vector<Case> cases = {
-        {"cancel button", Answer::CancelButton, false, lang::kEnglish, "Program update",
+        {"cancel button", Answer::CancelButton, false, false, lang::kEnglish, "Program update",
          "Asking the update server \u2026", {}},
-        {"escape key", Answer::EscapeKey, false, lang::kGerman, "Programmaktualisierung",
+        {"escape key", Answer::EscapeKey, false, false, lang::kGerman, "Programmaktualisierung",
          "Der Update-Server wird gefragt \u2026", {}},
-        {"no answer in time", Answer::Wait, false, lang::kEnglish, "Program update",
+        {"no answer in time", Answer::Wait, false, false, lang::kEnglish, "Program update",
          "Asking the update server \u2026",
          "No answer came from the update server: no answer in time."},
-        {"paused before", Answer::CancelButton, true, lang::kEnglish, "Program update",
+        {"paused before", Answer::CancelButton, true, false, lang::kEnglish, "Program update",
          "Asking the update server \u2026", {}},
+        {"minimised meanwhile", Answer::CancelButton, false, true, lang::kEnglish,
+         "Program update", "Asking the update server \u2026", {}},
     };
     server.Publish("1.0.0.437", {{"mylogo.png", "new logo"}});
     for (const Case& c : cases) {
@@ -265,7 +272,7 @@ TEST_F(UpdateCheckTest, ManualCheckWaitsInAProgressWindowThatKeepsTheClockStill)
         const auto playedBefore = form.game().clock().Played();
         {
             BoxAnswerer ok(QMessageBox::Ok);
-            StallWatcher watcher(form, time, c.answer);
+            StallWatcher watcher(form, time, c.answer, c.minimise);
             form.ActionUpdateExecute();
             EXPECT_TRUE(watcher.answered || c.answer == Answer::Wait) << "never cancelled";
             EXPECT_EQ(watcher.caption, c.caption);
@@ -280,11 +287,13 @@ TEST_F(UpdateCheckTest, ManualCheckWaitsInAProgressWindowThatKeepsTheClockStill)
             }
         }
         EXPECT_EQ(form.game().clock().Played(), playedBefore) << "the wait counted as played";
-        EXPECT_EQ(form.game().paused(), c.pausedBefore);
+        const bool paused = c.pausedBefore || c.minimise;
+        EXPECT_EQ(form.game().paused(), paused);
+        EXPECT_EQ(form.ActionPause->isChecked(), paused);
         // The clock goes on after the wait, from where it stood.
         time.Advance(2000);
         EXPECT_EQ(form.game().clock().Played(),
-                  playedBefore + std::chrono::seconds(c.pausedBefore ? 0 : 2));
+                  playedBefore + std::chrono::seconds(paused ? 0 : 2));
         // A cancelled check leaves nothing behind: the next one asks anew and answers.
         server.SetMode("serve");
         BoxAnswerer again(QMessageBox::Ok);
