@@ -70,8 +70,6 @@ void Game::Apply(int c, int r, int v) {
     board_[c][r].Value = v;
     ++usermovecount_;
     AnalyseBoard(false);
-    // Before the first new game every entry becomes a given at once.
-    if (mode_ == TMode::CreateCase) origboard_[c][r].Value = v;
     if (solved_) {
         StopClock();
         ForgetHistory();
@@ -122,10 +120,16 @@ EntryOutcome Game::Enter(int c, int r, char32_t key) {
         outcome.deadEndWarned = true;
         if (observer_ != nullptr) observer_->DeadEndAhead();
     }
-    const Move move{c, r, board_[c][r].Value, v};
-    history_.resize(done_);  // a new move ends what could be done again
-    history_.push_back(move);
-    ++done_;
+    if (mode_ == TMode::CreateCase) {
+        // Before the first new game every entry becomes a given at once, and a given is never
+        // taken back: such an entry is no move of the history.
+        origboard_[c][r].Value = v;
+    } else {
+        const Move move{c, r, board_[c][r].Value, v};
+        history_.resize(done_);  // a new move ends what could be done again
+        history_.push_back(move);
+        ++done_;
+    }
     Apply(c, r, v);
     if (solved_) {
         outcome.entry = Entry::Solved;

@@ -80,9 +80,13 @@ enum Msg : int {
     // The game in play could not be kept (%1: why), and what is still safe.
     kMsgGameNotKept = 59,
     kMsgGameKeptLater = 60,
+    // The manual update check while it waits for the server.
+    kMsgAskingUpdateServer = 61,
+    // A print into a file that could not be written whole: the file and the system's reason.
+    kMsgPrintFileNotWritten = 62,
 };
 
-inline constexpr int kMessageRows = 61;
+inline constexpr int kMessageRows = 63;
 
 // A window's string list. Its rows hold the language the window's translator last applied; the
 // main window's holds the message table, which a language switch replaces as a whole.

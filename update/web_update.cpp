@@ -1,5 +1,5 @@
-// The check and the downloads run on the event loop; the waiting calls spin a local loop that
-// holds back user input, so the window blocks as the game always did but timers keep running.
+// The check and the downloads run on the event loop. The window waits for a check with its own
+// progress window; NewVersionAvailable spins a local loop that holds back user input instead.
 #include "web_update.h"
 
 #include <QCoreApplication>
@@ -81,14 +81,25 @@ void TWebUpdate::CheckArrived() {
     emit checkFinished();
 }
 
-bool TWebUpdate::NewVersionAvailable() {
+void TWebUpdate::StartNewCheck() {
     if (checkDone_ && !check_) {
-        // Each manual check asks anew.
         checkDone_ = false;
         offer_.reset();
         checkFailure_ = HttpFetch::Failure::None;
     }
     StartCheck();
+}
+
+void TWebUpdate::CancelCheck() {
+    if (!check_ || checkDone_) return;
+    check_->disconnect(this);
+    check_.reset();
+    checkDone_ = true;
+    ReleaseNetwork();
+}
+
+bool TWebUpdate::NewVersionAvailable() {
+    StartNewCheck();
     if (!checkDone_) {
         QEventLoop loop;
         connect(this, &TWebUpdate::checkFinished, &loop, &QEventLoop::quit);
@@ -98,12 +109,7 @@ bool TWebUpdate::NewVersionAvailable() {
 }
 
 bool TWebUpdate::NewVersionAvailableNow() {
-    if (check_ && !checkDone_) {
-        check_->disconnect(this);
-        check_.reset();
-        checkDone_ = true;
-        ReleaseNetwork();
-    }
+    CancelCheck();
     return offer_.has_value();
 }
 

@@ -49,6 +49,11 @@ public:
 
     // Starts fetching the control file unless a check is running or done.
     void StartCheck();
+    // Starts a check that asks anew, unless one is running; checkFinished() ends it, at once
+    // when no server is set.
+    void StartNewCheck();
+    // Abandons a running check without a signal: no offer, and the next check asks anew.
+    void CancelCheck();
     bool checkDone() const { return checkDone_; }
     // True when a signed control file offers a newer version. Waits for the running check or a
     // new one, with user input held back meanwhile.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 #include "engine/time_text.h"
@@ -210,6 +211,30 @@ TEST_F(GameTest, BeforeTheFirstGameEveryEntryBecomesAGiven) {
     EXPECT_TRUE(game.IsGiven(3, 4));
     EXPECT_EQ(game.Enter(3, 4, U' ').entry, Entry::Given);
     EXPECT_EQ(game.board()[3][4].Value, 5);
+}
+
+// Entries before the first game are givens: neither an undo nor a redo takes one away or
+// writes into the givens, and the first new game starts with nothing to take back.
+TEST_F(GameTest, AnUndoBeforeTheFirstGameNeverRemovesAGiven) {
+    ASSERT_EQ(game.Enter(3, 4, U' ').entry, Entry::Cleared);
+    ASSERT_EQ(game.Enter(3, 4, U'5').entry, Entry::Stored);
+    ASSERT_EQ(game.Enter(6, 7, U'2').entry, Entry::Stored);
+    EXPECT_FALSE(game.CanUndo());
+    EXPECT_EQ(game.Undo(), std::nullopt);
+    EXPECT_EQ(game.Redo(), std::nullopt);
+    for (const auto [c, r, v] : {std::tuple{3, 4, 5}, std::tuple{6, 7, 2}}) {
+        EXPECT_EQ(game.board()[c][r].Value, v);
+        EXPECT_EQ(game.origboard()[c][r].Value, v);
+        EXPECT_TRUE(game.IsGiven(c, r));
+    }
+    game.NewGame();
+    EXPECT_EQ(game.mode(), TMode::Play);
+    EXPECT_FALSE(game.CanUndo());
+    ASSERT_EQ(game.Enter(1, 1, U'9').entry, Entry::Stored);
+    ASSERT_TRUE(game.Undo());
+    EXPECT_EQ(game.board()[1][1].Value, 0);
+    EXPECT_TRUE(game.IsGiven(3, 4)) << "a move of the game is undone, the givens stay";
+    EXPECT_FALSE(game.IsGiven(1, 1));
 }
 
 // The history as a table: moves on (2, 1) of Easy 1, then undos and redos, give the cell's value

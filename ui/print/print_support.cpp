@@ -32,13 +32,13 @@ PrintAttempt PrintWithSystemDialog(QWidget* parent, const QString& documentName,
                                    const std::function<bool(QPagedPaintDevice&)>& paint,
                                    const QStringList& folders) {
     PrintAttempt attempt;
-    using Entry = int (*)(QWidget*, const QString&, PaintPages, const void*);
+    using Entry = int (*)(QWidget*, const QString&, PaintPages, const void*, PrintFailure*);
     const auto entry = reinterpret_cast<Entry>(ResolveModule(
         folders, PrintModuleFileName(), "VantrelPrintWithDialog", &attempt.problem));
     if (entry == nullptr) return attempt;
     attempt.loaded = true;
     attempt.outcome = static_cast<PrintOutcome>(
-        entry(parent, documentName, &CallPaint, &paint));
+        entry(parent, documentName, &CallPaint, &paint, &attempt.failure));
     return attempt;
 }
 

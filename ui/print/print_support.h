@@ -19,6 +19,7 @@ struct PrintAttempt {
     bool loaded = false;  // false: the module is missing or broken; `problem` says why
     PrintOutcome outcome = PrintOutcome::Cancelled;
     QString problem;
+    PrintFailure failure;  // with NotWritten
 };
 
 // The system print dialog, then `paint` on the chosen printer or file.

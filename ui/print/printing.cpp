@@ -5,10 +5,22 @@
 #include <QMessageBox>
 
 #include "ui/print/print_dialog.h"
-#include "ui/print/print_support.h"
 #include "ui/print/sheet_painter.h"
 
 namespace vantrel::ui {
+
+QString PrintFailureText(const PrintAttempt& attempt, const lang::StrList& texts) {
+    QString reason;
+    if (!attempt.loaded) {
+        reason = texts[lang::kMsgPrintSupportMissing].arg(attempt.problem);
+    } else if (attempt.outcome == PrintOutcome::NotOpened) {
+        reason = texts[lang::kMsgPrinterNotOpened];
+    } else if (attempt.outcome == PrintOutcome::NotWritten) {
+        reason = texts[lang::kMsgPrintFileNotWritten].arg(attempt.failure.file,
+                                                           attempt.failure.reason);
+    }
+    return reason.isEmpty() ? reason : texts[lang::kMsgPrintFailed].arg(reason);
+}
 
 void PrintPuzzles(QWidget* parent, const CurrentPuzzle& current, const lang::StrList& texts) {
     PrintChoicesDialog choices(current, texts, parent);
@@ -23,15 +35,8 @@ void PrintPuzzles(QWidget* parent, const CurrentPuzzle& current, const lang::Str
     const PrintAttempt attempt = PrintWithSystemDialog(
         parent, texts[lang::kMsgVantrel],
         [&job](QPagedPaintDevice& device) { return PaintJob(device, job); });
-    QString reason;
-    if (!attempt.loaded) {
-        reason = texts[lang::kMsgPrintSupportMissing].arg(attempt.problem);
-    } else if (attempt.outcome == PrintOutcome::NotOpened) {
-        reason = texts[lang::kMsgPrinterNotOpened];
-    }
-    if (!reason.isEmpty()) {
-        QMessageBox::warning(parent, caption, texts[lang::kMsgPrintFailed].arg(reason));
-    }
+    const QString failure = PrintFailureText(attempt, texts);
+    if (!failure.isEmpty()) QMessageBox::warning(parent, caption, failure);
 }
 
 }  // namespace vantrel::ui

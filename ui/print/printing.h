@@ -6,8 +6,13 @@
 
 #include "lang/strlist.h"
 #include "ui/print/print_job.h"
+#include "ui/print/print_support.h"
 
 namespace vantrel::ui {
+
+// The whole warning for a print that failed, in the language of `texts`; empty when the pages
+// were printed or the player cancelled.
+QString PrintFailureText(const PrintAttempt& attempt, const lang::StrList& texts);
 
 void PrintPuzzles(QWidget* parent, const CurrentPuzzle& current, const lang::StrList& texts);
 

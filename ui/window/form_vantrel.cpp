@@ -73,7 +73,8 @@ TFormVantrel::TFormVantrel(TDtM& dtm, TimeSource& time, update::TWebUpdate* webU
     if (webUpdate == nullptr) {
         ownWebUpdate_ = std::make_unique<update::TWebUpdate>(update::Settings::Built());
     }
-    updateCheck_ = new UpdateCheck(*this, StrList, webUpdate ? *webUpdate : *ownWebUpdate_,
+    update::TWebUpdate& web = webUpdate ? *webUpdate : *ownWebUpdate_;
+    updateCheck_ = new UpdateCheck(*this, StrList, game_, web,
                                    [this] { return siLang->FontFamily("WebUpdateWizard"); });
 }
 

@@ -47,13 +47,14 @@ void TFormVantrel::ShowSolvedState() {
     // Every load shows the state of the puzzle now on the board, by level button or by number.
     const auto state =
         dtm_.FDConnectionLevels().FindPuzzle(CurrentLevel().toStdString(), game_.iNum);
-    const auto time = state && state->solved ? ParseTimeText(state->time) : std::nullopt;
-    if (time) {
-        lblSolved->setText(StrList[lang::kMsgSolved] + " (" +
-                           QString::fromStdString(ClockText(*time)) + ")");
-    } else {
+    if (!state || !state->solved) {
         lblSolved->setText(QString());
+        return;
     }
+    // The stored text is read by its fixed positions (hh:nn:ss), whatever stands between them.
+    const QString time = QString::fromStdString(state->time);
+    lblSolved->setText(StrList[lang::kMsgSolved] + " (" + time.mid(0, 2) + "h " + time.mid(3, 2) +
+                       "m " + time.mid(6, 2) + "s)");
 }
 
 void TFormVantrel::LMDSpinEditChange() {

@@ -2,11 +2,13 @@
 // (the stored one is restored later, when the window is shown) and on demand in the chosen one.
 #include "ui/window/update_check.h"
 
+#include <QAction>
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QWidget>
 #include <optional>
 
+#include "engine/game.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/dialogs/web_update_wizard.h"
 #include "update/web_update.h"
@@ -54,15 +56,66 @@ std::optional<update::Result> DownloadWithProgress(QWidget& window, update::TWeb
     return result;
 }
 
+// While a modal wait blocks play the game's clock stands still, so the wait is not played time.
+// A game the player paused stays paused; one minimised meanwhile is paused as minimising does.
+class ClockHold {
+public:
+    ClockHold(Game& game, QWidget& window) : game_(game), window_(window), held_(!game.paused()) {
+        if (held_) game_.Pause();
+    }
+    ~ClockHold() {
+        if (!held_ || !game_.paused()) return;
+        game_.Resume();
+        if (!window_.isMinimized()) return;
+        if (auto* pause = window_.findChild<QAction*>("ActionPause")) pause->trigger();
+    }
+    ClockHold(const ClockHold&) = delete;
+    ClockHold& operator=(const ClockHold&) = delete;
+
+private:
+    Game& game_;
+    QWidget& window_;
+    bool held_;
+};
+
 }  // namespace
 
-UpdateCheck::UpdateCheck(QWidget& window, const lang::StrList& strList, update::TWebUpdate& web,
-                         std::function<QString()> wizardFont)
+UpdateCheck::UpdateCheck(QWidget& window, const lang::StrList& strList, Game& game,
+                         update::TWebUpdate& web, std::function<QString()> wizardFont)
     : QObject(&window),
       window_(window),
       strList_(strList),
+      game_(game),
       web_(web),
       wizardFont_(std::move(wizardFont)) {}
+
+// The window stays responsive (it repaints, and Cancel or Escape ends the wait at once) while
+// the request runs under its idle timeout and total cap.
+std::optional<bool> UpdateCheck::AskServer() {
+    web_.StartNewCheck();
+    if (web_.checkDone()) return web_.Offer().has_value();
+    const ClockHold hold(game_, window_);
+    QProgressDialog progress(&window_);
+    progress.setObjectName("checkProgress");
+    progress.setWindowTitle(strList_[lang::kMsgUpdateCaption]);
+    progress.setLabelText(strList_[lang::kMsgAskingUpdateServer]);
+    progress.setRange(0, 0);  // a busy bar: the control file's size is not known in advance
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    QEventLoop loop;
+    connect(&web_, &update::TWebUpdate::checkFinished, &loop, &QEventLoop::quit);
+    connect(&progress, &QProgressDialog::canceled, &loop, &QEventLoop::quit);
+    connect(&progress, &QDialog::rejected, &loop, &QEventLoop::quit);
+    progress.show();
+    if (!web_.checkDone()) loop.exec();
+    if (!web_.checkDone()) {
+        web_.CancelCheck();
+        return std::nullopt;
+    }
+    return web_.Offer().has_value();
+}
 
 bool UpdateCheck::AskUpdate() {
     return AskYesNo(&window_, strList_[lang::kMsgQuestionCaption],
@@ -81,7 +134,9 @@ QString UpdateCheck::FailureText(update::HttpFetch::Failure failure) const {
 }
 
 void UpdateCheck::ActionUpdateExecute() {
-    if (!web_.NewVersionAvailable()) {
+    const std::optional<bool> offered = AskServer();
+    if (!offered) return;
+    if (!*offered) {
         // "Up to date" only when the server said so; no answer is not good news.
         if (web_.CheckFailure() != update::HttpFetch::Failure::None) {
             ShowMessage(&window_, strList_[lang::kMsgInformationCaption],

@@ -1,5 +1,6 @@
 // The main window on a real game database: entry through the real grid and number pad,
 // completion with the best-time rule, loading, restart, action updates and cell colours.
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
@@ -323,6 +324,42 @@ TEST_F(FormVantrelTest, SpinEditLoadsAndShowsTheSolvedState) {
     form->LMDSpinEdit->setValue(14);
     EXPECT_EQ(form->game().iNum, 13);
     EXPECT_EQ(form->lblSolved->text(), "kept");
+}
+
+// The label takes the stored text by its positions, two characters each for hours, minutes and
+// seconds, whatever separates them; a puzzle not solved shows nothing whatever its text holds.
+TEST_F(FormVantrelTest, SolvedLabelReadsTheStoredTimeByItsPositions) {
+    struct Case {
+        bool solved;
+        const char* stored;
+        const char* shown;
+    };
+    const std::vector<Case> cases = {
+        {true, "00:07:45", "Solved (00h 07m 45s)"},
+        {true, "00.07.45", "Solved (00h 07m 45s)"},
+        {true, "23:59:59", "Solved (23h 59m 59s)"},
+        {true, "12-34-56", "Solved (12h 34m 56s)"},
+        {true, "99:99:99", "Solved (99h 99m 99s)"},
+        {true, "1:2:3", "Solved (1:h :3m s)"},
+        {true, "", "Solved (h m s)"},
+        {false, "00:07:45", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        {
+            SQLite::Database raw(folder.filePath("levels.db").toStdString(),
+                                 SQLite::OPEN_READWRITE);
+            SQLite::Statement set(raw,
+                                  "UPDATE Level SET Solved = ?, Time = ? "
+                                  "WHERE Puzzle = 'Medium' AND Number = 3");
+            set.bind(1, c.solved ? 1 : 0);
+            set.bind(2, c.stored);
+            set.exec();
+        }
+        form->lblSolved->setText("before");
+        Load("Medium", 3);
+        EXPECT_EQ(form->lblSolved->text(), c.shown);
+    }
 }
 
 TEST_F(FormVantrelTest, RestartAsksAndOnlyYesRestarts) {

@@ -1,12 +1,15 @@
 // The update check of the main window against a real server on 127.0.0.1: the notice and the
-// question with their exact texts, No changing nothing, the start-up question in German whatever
-// language is stored, and the wizard driven page by page.
+// question with their exact texts, No changing nothing, the wait in a progress window that keeps
+// the window painting and the clock still, the start-up question in German whatever language is
+// stored, and the wizard driven page by page.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QTcpServer>
+#include <QTest>
 #include <QWizard>
 
 #include "update_server.h"
@@ -165,6 +168,140 @@ TEST_F(UpdateCheckTest, ManualCheckWithoutAnAnswerSaysWhy) {
         EXPECT_EQ(ok.seen[0].text, c.text);
         EXPECT_EQ(ok.seen[0].icon, QMessageBox::Information);
         EXPECT_EQ(PackageRequests(), 0);
+    }
+}
+
+// Watches the wait of a manual check against a stalled server: while the progress window shows,
+// ten seconds pass on the game's time source and the main window is asked to repaint; once it
+// has painted, the window is answered with `answer` (nothing: the server's idle timeout ends it).
+// With `minimise` the main window is minimised during the wait.
+class StallWatcher : public QObject {
+public:
+    enum class Answer { CancelButton, EscapeKey, Wait };
+    StallWatcher(ui::TFormVantrel& form, FakeTime& time, Answer answer, bool minimise)
+        : form_(form), time_(time), answer_(answer), minimise_(minimise) {
+        form_.installEventFilter(this);
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+        timer_.start();
+    }
+    QString caption;
+    QString label;
+    bool modal = false;
+    int paintsDuringTheWait = 0;
+    bool answered = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && waiting_) ++paintsDuringTheWait;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Poll() {
+        auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        if (progress == nullptr || progress->objectName() != "checkProgress" || answered) return;
+        if (!waiting_) {
+            waiting_ = true;
+            caption = progress->windowTitle();
+            label = progress->labelText();
+            modal = progress->isModal() || progress->windowModality() != Qt::NonModal;
+            time_.Advance(10000);
+            form_.update();
+            if (minimise_) form_.showMinimized();
+            return;
+        }
+        if (paintsDuringTheWait == 0) return;
+        answered = true;
+        if (answer_ == Answer::CancelButton) {
+            progress->findChild<QPushButton*>()->click();
+        } else if (answer_ == Answer::EscapeKey) {
+            QTest::keyClick(progress, Qt::Key_Escape);
+        }
+    }
+    ui::TFormVantrel& form_;
+    FakeTime& time_;
+    Answer answer_;
+    bool minimise_;
+    QTimer timer_;
+    bool waiting_ = false;
+};
+
+// A stalled server keeps the check waiting in a small progress window: the main window goes on
+// painting, Cancel or Escape end the wait at once without a word, the server's silence ends it
+// with its reason, and the wait is never played time. A game the player paused stays paused, and
+// one minimised meanwhile is paused as minimising does.
+TEST_F(UpdateCheckTest, ManualCheckWaitsInAProgressWindowThatKeepsTheClockStill) {
+    using Answer = StallWatcher::Answer;
+    struct Case {
+        const char* how;
+        Answer answer;
+        bool pausedBefore;
+        bool minimise;
+        int language;
+        QString caption;
+        QString label;
+        QString message;  // empty: no message box
+    };
+    const std::vector<Case> cases = {
+        {"cancel button", Answer::CancelButton, false, false, lang::kEnglish, "Program update",
+         "Asking the update server \u2026", {}},
+        {"escape key", Answer::EscapeKey, false, false, lang::kGerman, "Programmaktualisierung",
+         "Der Update-Server wird gefragt \u2026", {}},
+        {"no answer in time", Answer::Wait, false, false, lang::kEnglish, "Program update",
+         "Asking the update server \u2026",
+         "No answer came from the update server: no answer in time."},
+        {"paused before", Answer::CancelButton, true, false, lang::kEnglish, "Program update",
+         "Asking the update server \u2026", {}},
+        {"minimised meanwhile", Answer::CancelButton, false, true, lang::kEnglish,
+         "Program update", "Asking the update server \u2026", {}},
+    };
+    server.Publish("1.0.0.437", {{"mylogo.png", "new logo"}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        server.SetMode("stall");
+        // The cancelled cases must end long before the server's silence could.
+        const int idleMs = c.message.isEmpty() ? 60000 : 1500;
+        update::TWebUpdate web(server.SettingsFor(program.path(), idleMs));
+        ui::TFormVantrel form(*dtm, time, &web);
+        form.show();
+        dtm->siLangDispatcher.setActive(c.language);
+        ASSERT_TRUE(form.game().clock().running());
+        time.Advance(3000);
+        if (c.pausedBefore) form.ActionPauseExecute();
+        const auto playedBefore = form.game().clock().Played();
+        {
+            BoxAnswerer ok(QMessageBox::Ok);
+            StallWatcher watcher(form, time, c.answer, c.minimise);
+            form.ActionUpdateExecute();
+            EXPECT_TRUE(watcher.answered || c.answer == Answer::Wait) << "never cancelled";
+            EXPECT_EQ(watcher.caption, c.caption);
+            EXPECT_EQ(watcher.label, c.label);
+            EXPECT_TRUE(watcher.modal);
+            EXPECT_GT(watcher.paintsDuringTheWait, 0) << "the window froze";
+            if (c.message.isEmpty()) {
+                EXPECT_TRUE(ok.seen.empty());
+            } else {
+                ASSERT_EQ(ok.seen.size(), 1u);
+                EXPECT_EQ(ok.seen[0].text, c.message);
+            }
+        }
+        EXPECT_EQ(form.game().clock().Played(), playedBefore) << "the wait counted as played";
+        const bool paused = c.pausedBefore || c.minimise;
+        EXPECT_EQ(form.game().paused(), paused);
+        EXPECT_EQ(form.ActionPause->isChecked(), paused);
+        // The clock goes on after the wait, from where it stood.
+        time.Advance(2000);
+        EXPECT_EQ(form.game().clock().Played(),
+                  playedBefore + std::chrono::seconds(paused ? 0 : 2));
+        // A cancelled check leaves nothing behind: the next one asks anew and answers.
+        server.SetMode("serve");
+        BoxAnswerer again(QMessageBox::Ok);
+        form.ActionUpdateExecute();
+        ASSERT_EQ(again.seen.size(), 1u);
+        EXPECT_EQ(again.seen[0].text, lang::StrList::Text(c.language, lang::kMsgNoNewVersion) +
+                                          "\n\n" +
+                                          lang::StrList::Text(c.language, lang::kMsgUpToDate));
     }
 }
 
