@@ -372,16 +372,35 @@ TEST_F(StartTest, SolutionThatCannotBeSavedIsReportedAndTheWorkFolderKept) {
     EXPECT_EQ(SolvedInLevelsDll(), 0);
 }
 
-// A start that died while deciphering left half a database: no progress, so no message.
-TEST_F(StartTest, PartialLeftoverFromADeathWhileDecipheringIsReplacedSilently) {
-    MakeWorkFolder(paths);
+// Half a database in "&": only the game's own unfinished decipher is replaced without a word; a
+// "levels.db" cut short (it may hold a solve) is set aside with the warning. Returns the files
+// set aside.
+std::vector<fs::path> StartWithHalfADatabaseIn(const testing::DistFolder& dist, const char* file) {
+    MakeWorkFolder(dist.paths);
     const std::string whole = Contents(dist.DecipheredDatabase());
-    std::ofstream(paths.plainDb, std::ios::binary) << whole.substr(0, whole.size() / 2);
-    EXPECT_EQ(StartAndRun(paths), 0);
-    EXPECT_EQ(player.seen, (std::vector<QString>{"loading", "window"}));
-    for (const auto& entry : fs::directory_iterator(paths.current)) {
-        EXPECT_FALSE(entry.path().filename().string().starts_with("levels.db.damaged-"));
+    std::ofstream(dist.paths.work / file, std::ios::binary) << whole.substr(0, whole.size() / 2);
+    EXPECT_EQ(StartAndRun(dist.paths), 0);
+    std::vector<fs::path> setAside;
+    for (const auto& entry : fs::directory_iterator(dist.paths.current)) {
+        if (entry.path().filename().string().starts_with("levels.db.damaged-")) {
+            setAside.push_back(entry.path());
+            EXPECT_EQ(Contents(entry.path()), whole.substr(0, whole.size() / 2));
+        }
     }
+    EXPECT_FALSE(fs::exists(dist.paths.work));
+    return setAside;
+}
+
+TEST_F(StartTest, UnfinishedDecipherOfTheGamesOwnIsReplacedSilently) {
+    EXPECT_TRUE(StartWithHalfADatabaseIn(dist, ".vantrel-temp.levels.db.decipher").empty());
+    EXPECT_EQ(player.seen, (std::vector<QString>{"loading", "window"}));
+    EXPECT_EQ(StoredSettings().index, 1);
+}
+
+TEST_F(StartTest, DatabaseCutShortIsSetAsideWithTheWarning) {
+    EXPECT_EQ(StartWithHalfADatabaseIn(dist, "levels.db").size(), 1u);
+    ASSERT_EQ(player.seen.size(), 3u);
+    EXPECT_TRUE(player.seen[0].startsWith("box: The game data left in"));
     EXPECT_EQ(StoredSettings().index, 1);
 }
 
