@@ -157,20 +157,20 @@ bool ReportStartFiles(const WorkPaths& paths, const StartFiles& files,
                                         "program will be closed; nothing was changed.");
         return false;
     }
+    // A failed start, shown where start-up shows its errors: the exit status says so even when
+    // a termination request comes while the box is open.
     if (files.databaseFailed) {
         if (const auto text = UnusableDatabaseText(files.databaseFailed, paths.plainDb)) {
-            Tell(QMessageBox::Critical, *text);
-            return false;
+            throw std::runtime_error(text->toStdString());
         }
         try {
             std::rethrow_exception(files.databaseFailed);
         } catch (const storage::FileError& error) {
-            Tell(QMessageBox::Critical,
-                 "The game data could not be made ready from 'levels.dll': " +
-                     QString::fromUtf8(error.what()) +
-                     "\n\nMake room on the disk or mend the cause named, then start the game "
-                     "again. The program will be closed; 'levels.dll' was not changed.");
-            return false;
+            throw std::runtime_error(
+                "The game data could not be made ready from 'levels.dll': " +
+                std::string(error.what()) +
+                "\n\nMake room on the disk or mend the cause named, then start the game again. "
+                "The program will be closed; 'levels.dll' was not changed.");
         }
     }
     if (!files.prepared.setAsideAs.empty()) {
