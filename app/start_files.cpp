@@ -15,6 +15,7 @@ StartFiles PrepareStartFiles(const WorkPaths& paths,
     StartFiles files;
     try {
         CheckGameFolder(paths.current);
+        CheckProtectedLink(paths);
     } catch (...) {
         files.folderRefused = std::current_exception();
         return files;
@@ -27,7 +28,7 @@ StartFiles PrepareStartFiles(const WorkPaths& paths,
         return files;
     }
     try {
-        MakeWorkFolder(paths);
+        files.workFolderMade = MakeWorkFolder(paths);
     } catch (...) {
         files.workFolderFailed = std::current_exception();
         return files;
@@ -44,6 +45,7 @@ StartFiles PrepareStartFiles(const WorkPaths& paths,
         files.prepared = PrepareDatabase(paths);
     } catch (...) {
         files.databaseFailed = std::current_exception();
+        if (files.workFolderMade) fs::remove(paths.work, ec);  // only when empty
         return files;
     }
     try {
@@ -61,6 +63,8 @@ StartFiles PrepareStartFiles(const WorkPaths& paths,
         }
     } catch (...) {
         files.openFailed = std::current_exception();
+        // A fresh decipher holds nothing that levels.dll does not; a kept leftover stays.
+        if (!files.prepared.keptLeftover) RemoveFreshDatabase(paths, files.workFolderMade);
     }
     return files;
 }

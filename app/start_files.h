@@ -22,19 +22,24 @@ struct StartFiles {
 
     // An error no step expected (the thread's own work stops with it).
     std::exception_ptr failed;
-    // The game folder is not the player's alone (CheckGameFolder); nothing else was done.
+    // The game folder, or the folder a levels.dll link ends in, is not the player's alone
+    // (CheckGameFolder, CheckProtectedLink); nothing else was done.
     std::exception_ptr folderRefused;
     std::unique_ptr<InstanceLock> lock;
     // A termination request came after the lock and before anything was touched.
     bool stoppedEarly = false;
     std::exception_ptr workFolderFailed;
+    bool workFolderMade = false;  // by this start
     LevelsDll levelsDll = LevelsDll::Missing;
-    std::exception_ptr databaseFailed;  // deciphering, or setting a leftover aside
+    // Deciphering, setting an unsound leftover aside, or opening a sound one (no space, newer):
+    // the files stay as they were.
+    std::exception_ptr databaseFailed;
     PreparedDatabase prepared;
     std::vector<std::string_view> missingHelp;  // protected names, in their order
     std::vector<std::size_t> soundHelp;         // for DecipherHelpDocuments
     std::exception_ptr helpFailed;  // a help document could not be read, after those missing
-    // The plain database opened; null when its file is not there or `openFailed` says why.
+    // The plain database opened; null when its file is not there or `openFailed` says why (a
+    // fresh decipher that failed to open is removed again).
     std::unique_ptr<storage::GameDb> db;
     std::exception_ptr openFailed;
 };

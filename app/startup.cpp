@@ -97,6 +97,54 @@ void PaintOffScreen(QWidget& window) {
     store->endPaint();
 }
 
+// The game database is sound but cannot be used now, or was written by a newer program: what
+// happened, what to do, and that nothing was changed. `where` holds the player's progress.
+// Nothing for a failure of another kind.
+std::optional<QString> UnusableDatabaseText(const std::exception_ptr& failure,
+                                            const fs::path& where) {
+    const QString file = "'" + Path(where) + "'";
+    const QString closed = "\n\nThe program will be closed. Nothing was changed: your progress is "
+                           "kept in " + file + ".";
+    try {
+        std::rethrow_exception(failure);
+    } catch (const storage::DatabaseTooNew& tooNew) {
+        return "The game data in " + file + " was saved by a newer version of Vantrel (data " +
+               "version " + QString::number(tooNew.fileVersion()) + "; this version reads up " +
+               "to " + QString::number(storage::ProgramSchemaVersion()) +
+               ").\n\nStart the game with that newer version." + closed;
+    } catch (const storage::DatabaseUnavailable& unavailable) {
+        using Cause = storage::DatabaseUnavailable::Cause;
+        const QString folder = "'" + Path(where.parent_path()) + "'";
+        QString what;
+        QString fix;
+        switch (unavailable.cause()) {
+            case Cause::NoSpace:
+                what = "there is no space left on the disk, or a file-size limit was reached";
+                fix = "Free some space on the disk (or raise the limit), then start the game "
+                      "again.";
+                break;
+            case Cause::ReadOnly:
+                what = "the file or its folder cannot be written";
+                fix = "Make " + folder + " and the files in it writable for you, then start "
+                      "the game again.";
+                break;
+            case Cause::Busy:
+                what = "another program is using it";
+                fix = "Close that program, then start the game again.";
+                break;
+            case Cause::IoError:
+                what = "the system reported an error reading or writing the disk (" +
+                       QString::fromUtf8(unavailable.what()) + ")";
+                fix = "Check the disk, then start the game again.";
+                break;
+        }
+        return "Vantrel cannot open its game data in " + file + ": " + what + ".\n\n" + fix +
+               closed;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
 // Says what the file work of start-up found, in the order it has always been found: false ends
 // start-up. A termination request ends the missing-file dialogs early.
 bool ReportStartFiles(const WorkPaths& paths, const StartFiles& files,
@@ -112,7 +160,22 @@ bool ReportStartFiles(const WorkPaths& paths, const StartFiles& files,
                                         "program will be closed; nothing was changed.");
         return false;
     }
-    if (files.databaseFailed) std::rethrow_exception(files.databaseFailed);
+    // A failed start, shown where start-up shows its errors: the exit status says so even when
+    // a termination request comes while the box is open.
+    if (files.databaseFailed) {
+        if (const auto text = UnusableDatabaseText(files.databaseFailed, paths.plainDb)) {
+            throw std::runtime_error(text->toStdString());
+        }
+        try {
+            std::rethrow_exception(files.databaseFailed);
+        } catch (const storage::FileError& error) {
+            throw std::runtime_error(
+                "The game data could not be made ready from 'levels.dll': " +
+                std::string(error.what()) +
+                "\n\nMake room on the disk or mend the cause named, then start the game again. "
+                "The program will be closed; 'levels.dll' was not changed.");
+        }
+    }
     if (!files.prepared.setAsideAs.empty()) {
         Tell(QMessageBox::Warning,
              "The game data left in '" + Path(paths.plainDb) +
@@ -183,7 +246,15 @@ int Run(const WorkPaths& paths, Termination& termination, const update::Settings
                  "The game database in 'levels.dll' cannot be read: the file is damaged or does "
                  "not belong to this program.\n\nThe program will be closed; 'levels.dll' is left "
                  "as it was.");
-            DeleteWorkFolder(paths);
+            // A work folder whose database holds progress is never deleted.
+            if (!files.prepared.keptLeftover) DeleteWorkFolder(paths);
+            return 1;
+        } catch (const std::exception&) {
+            const fs::path where =
+                files.prepared.keptLeftover ? paths.plainDb : paths.protectedDb;
+            const auto text = UnusableDatabaseText(std::current_exception(), where);
+            if (!text) throw;
+            Tell(QMessageBox::Critical, *text);
             return 1;
         }
     }

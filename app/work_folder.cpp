@@ -36,20 +36,20 @@ std::string Cause(int error) { return std::strerror(error); }
                             Quoted(work) + " and start the game again. No file was changed.");
 }
 
-// True when the file is a game database that opens with its tables and passes the check.
-bool IsSoundGameDatabase(const fs::path& file) {
-    std::error_code ec;
-    if (!fs::is_regular_file(fs::symlink_status(file, ec))) return false;
+// True when SQLite finds the file a sound game database; opening it runs the schema steps it
+// lacks. A sound file that cannot be opened now (no space, read-only, newer) passes its exception
+// on: it is not set aside.
+bool LeftoverIsSound(const fs::path& file) {
     try {
         storage::GameDb db(file);
         db.Close();
         return true;
-    } catch (const std::exception&) {
+    } catch (const storage::NotAGameDatabase&) {
         return false;
     }
 }
 
-// Moves a damaged leftover next to "levels.dll" under a name of its own, never over a file.
+// Moves an unsound leftover next to "levels.dll" under a name of its own, never over a file.
 fs::path SetAside(const WorkPaths& paths) {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
                              std::chrono::system_clock::now().time_since_epoch())
@@ -86,52 +86,36 @@ bool DeciphersIntoAPdf(const fs::path& source, std::u16string_view password) {
     return head.size() == 5 && std::memcmp(head.data(), "%PDF-", 5) == 0;
 }
 
-// The file that "levels.dll" names: itself, or the end of its link.
-fs::path ProtectedTarget(const fs::path& protectedDb) {
-    std::error_code ec;
-    if (!fs::is_symlink(protectedDb, ec)) return protectedDb;
-    const fs::path target = fs::weakly_canonical(protectedDb, ec);
-    if (ec) throw storage::FileError("cannot follow " + Quoted(protectedDb) + ": " + ec.message());
-    return target;
-}
-
-// The bytes of a database header: a leftover with fewer was cut off while being written.
-constexpr std::uintmax_t kHeaderBytes = 100;
-
-bool IsPartialDecipher(const WorkPaths& paths) {
-    std::error_code ec;
-    const std::uintmax_t size = fs::file_size(paths.plainDb, ec);
-    if (ec) return false;
-    const std::uintmax_t whole = fs::file_size(paths.protectedDb, ec);
-    return size < kHeaderBytes || (!ec && size < whole);
-}
-
-// "levels.dll." and the six letters or digits mkostemp puts in place of XXXXXX.
-bool IsExitTemporaryName(const std::string& name) {
-    constexpr std::string_view kStem = "levels.dll.";
-    if (name.size() != kStem.size() + 6 || !name.starts_with(kStem)) return false;
-    for (std::size_t i = kStem.size(); i < name.size(); ++i) {
-        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+// Deciphers "levels.dll" into the game's own temporary file in "&", flushed: renamed, it is a
+// whole "levels.db". On failure the temporary file goes.
+void DecipherWhole(const WorkPaths& paths, const fs::path& temporary) {
+    try {
+        storage::CipherFile(paths.protectedDb, temporary, storage::DatabaseFile().password, false);
+        const int fd = ::open(temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0 || ::fsync(fd) != 0) {
+            const int error = errno;
+            if (fd >= 0) ::close(fd);
+            throw storage::FileError("cannot write " + Quoted(temporary) + ": " + Cause(error));
+        }
+        ::close(fd);
+    } catch (...) {
+        ::unlink(temporary.c_str());
+        throw;
     }
-    return true;
-}
-
-void SyncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;  // the rename stands; only its durability is left to the system
-    ::fsync(fd);
-    ::close(fd);
 }
 
 }  // namespace
 
 WorkPaths WorkPaths::At(const fs::path& current) {
     const fs::path work = current / "&";
-    return {current, work, current / "levels.dll", work / "levels.db"};
+    WorkPaths paths{current, work, current / "levels.dll", work / "levels.db", {}};
+    paths.protectedTarget = ResolveProtectedTarget(paths.protectedDb);
+    return paths;
 }
 
-void MakeWorkFolder(const WorkPaths& paths) {
-    if (::mkdir(paths.work.c_str(), 0700) != 0 && errno != EEXIST) {
+bool MakeWorkFolder(const WorkPaths& paths) {
+    const bool made = ::mkdir(paths.work.c_str(), 0700) == 0;
+    if (!made && errno != EEXIST) {
         throw storage::FileError("cannot create the work folder " + Quoted(paths.work) + ": " +
                                  Cause(errno));
     }
@@ -160,23 +144,43 @@ void MakeWorkFolder(const WorkPaths& paths) {
     }
     if (info.st_uid != ::geteuid()) Refuse(paths.work, "belongs to another user");
     if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0) Refuse(paths.work, "can be written by others");
+    return made;
 }
 
 PreparedDatabase PrepareDatabase(const WorkPaths& paths) {
     PreparedDatabase prepared;
-    if (IsSoundGameDatabase(paths.plainDb)) {
+    // A start that died while deciphering left only this file of the game's own: it goes.
+    const fs::path temporary = paths.work / (OwnTemporaryStem(paths.plainDb) + "decipher");
+    ::unlink(temporary.c_str());
+    struct stat leftover {};
+    const bool isFile = ::lstat(paths.plainDb.c_str(), &leftover) == 0 && S_ISREG(leftover.st_mode);
+    // An empty file holds nothing to keep; anything else is judged by SQLite.
+    const bool holdsBytes = isFile && leftover.st_size > 0;
+    if (holdsBytes && LeftoverIsSound(paths.plainDb)) {
         prepared.keptLeftover = true;
         return prepared;
     }
-    std::error_code ec;
-    const fs::file_status leftover = fs::symlink_status(paths.plainDb, ec);
-    if (fs::is_regular_file(leftover) && !IsPartialDecipher(paths)) {
-        prepared.setAsideAs = SetAside(paths);
+    DecipherWhole(paths, temporary);
+    try {
+        if (holdsBytes) prepared.setAsideAs = SetAside(paths);
+        RemoveJournals(paths);
+        // Replaces an empty file or a planted link by name, never following it.
+        if (::rename(temporary.c_str(), paths.plainDb.c_str()) != 0) {
+            throw storage::FileError("cannot create " + Quoted(paths.plainDb) + ": " +
+                                     Cause(errno));
+        }
+    } catch (...) {
+        ::unlink(temporary.c_str());
+        throw;
     }
-    RemoveJournals(paths);
-    const storage::DataFile& db = storage::DatabaseFile();
-    storage::CipherFile(paths.protectedDb, paths.plainDb, db.password, false);
     return prepared;
+}
+
+void RemoveFreshDatabase(const WorkPaths& paths, bool workFolderMade) {
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+        ::unlink((paths.plainDb.string() + suffix).c_str());
+    }
+    if (workFolderMade) ::rmdir(paths.work.c_str());  // only when empty
 }
 
 std::vector<std::size_t> CheckHelpDocuments(const WorkPaths& paths,
@@ -201,70 +205,6 @@ void DecipherHelpDocuments(const WorkPaths& paths, const std::vector<std::size_t
         storage::CipherFile(paths.current / storage::Utf8Path(file.protectedName),
                             paths.work / storage::Utf8Path(file.plainName), file.password, false);
     }
-}
-
-void RemoveExitLeftovers(const WorkPaths& paths, std::chrono::system_clock::time_point lockedAt) {
-    const auto locked = std::chrono::duration_cast<std::chrono::nanoseconds>(
-        lockedAt.time_since_epoch());
-    std::vector<fs::path> leftovers;
-    std::error_code ec;
-    for (fs::directory_iterator it(paths.current, ec), end; !ec && it != end; it.increment(ec)) {
-        if (!IsExitTemporaryName(it->path().filename().string())) continue;
-        struct stat info {};
-        if (::lstat(it->path().c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
-            info.st_uid != ::geteuid()) {
-            continue;
-        }
-        const auto modified = std::chrono::seconds(info.st_mtim.tv_sec) +
-                              std::chrono::nanoseconds(info.st_mtim.tv_nsec);
-        if (modified < locked) leftovers.push_back(it->path());
-    }
-    for (const fs::path& leftover : leftovers) ::unlink(leftover.c_str());
-}
-
-void ProtectDatabase(const WorkPaths& paths, std::span<const std::uint8_t> plain) {
-    CheckGameFolder(paths.current);
-    const fs::path target = ProtectedTarget(paths.protectedDb);
-    struct stat info {};
-    const mode_t mode = ::stat(target.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0644;
-    // An unpredictable name, created exclusively: a planted file or link is never written.
-    std::string temporary = target.string() + ".XXXXXX";
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) {
-        throw storage::FileError("cannot create a temporary file beside " + Quoted(target) + ": " +
-                                 Cause(errno));
-    }
-    bool open = true;
-    try {
-        storage::CipherBytesInto(plain, fd, temporary, storage::DatabaseFile().password);
-        if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) {
-            throw storage::FileError("cannot write " + Quoted(temporary) + ": " + Cause(errno));
-        }
-        open = false;
-        if (::close(fd) != 0) {
-            throw storage::FileError("cannot write " + Quoted(temporary) + ": " + Cause(errno));
-        }
-        if (::rename(temporary.c_str(), target.c_str()) != 0) {
-            throw storage::FileError("cannot replace " + Quoted(target) + ": " + Cause(errno));
-        }
-    } catch (...) {
-        if (open) ::close(fd);
-        ::unlink(temporary.c_str());
-        throw;
-    }
-    SyncFolder(target.parent_path());
-}
-
-void ProtectDatabase(const WorkPaths& paths) {
-    std::ifstream in(paths.plainDb, std::ios::binary);
-    if (!in) {
-        throw storage::FileError("cannot open for reading " + Quoted(paths.plainDb) + ": " +
-                                 Cause(errno));
-    }
-    const std::vector<std::uint8_t> plain{std::istreambuf_iterator<char>(in),
-                                          std::istreambuf_iterator<char>()};
-    if (in.bad()) throw storage::FileError("cannot read " + Quoted(paths.plainDb));
-    ProtectDatabase(paths, plain);
 }
 
 void DeleteWorkFolder(const WorkPaths& paths) {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/levels_dll.h"
 #include "storage/cipher_file.h"
 
 namespace vantrel::app {
@@ -19,6 +20,9 @@ struct WorkPaths {
     std::filesystem::path work;         // current / "&", the one folder start and exit share
     std::filesystem::path protectedDb;  // current / "levels.dll"
     std::filesystem::path plainDb;      // work / "levels.db"
+    // What "levels.dll" named at start: itself, or the file its link ended at (empty when the
+    // link led nowhere). The exit writes there and nowhere else.
+    std::filesystem::path protectedTarget;
 
     static WorkPaths At(const std::filesystem::path& current);
 };
@@ -32,24 +36,27 @@ public:
 // Creates the work folder if needed and makes it private. An existing "&" must be a real folder
 // (not a link) of this user that no one else can write to; otherwise WorkFolderRefused, and no
 // file has been touched. A folder that cannot be made throws storage::FileError with the cause.
-void MakeWorkFolder(const WorkPaths& paths);
+// True when this call made the folder.
+bool MakeWorkFolder(const WorkPaths& paths);
 
 struct PreparedDatabase {
     bool keptLeftover = false;           // a sound database left by a run that did not end
-    std::filesystem::path setAsideAs;    // where a damaged leftover was moved, if there was one
+    std::filesystem::path setAsideAs;    // where an unsound leftover was moved, if there was one
 };
 
 // Deciphers "levels.dll" into the work folder, unless a run that did not end normally left a
-// sound game database there (it opens and passes the integrity check): its progress is newer
-// than the protected file's. A damaged leftover is moved next to "levels.dll" first; a partial
-// one, from a start that died while deciphering (shorter than "levels.dll" or than a database
-// header), holds no progress and is simply replaced.
+// sound game database there: its progress is newer than the protected file's, and opening it
+// brings it to the program's schema. Deciphering goes into a temporary file of the game's own
+// name in "&", renamed to "levels.db" when whole, so a "levels.db" is never a partial decipher:
+// only that temporary file (and an empty "levels.db", which holds nothing) is replaced silently.
+// A leftover SQLite finds unsound is moved next to "levels.dll" once the new file is whole.
+// A sound leftover that cannot be opened (storage::DatabaseUnavailable, DatabaseTooNew) passes
+// its exception on with every file as it was; so does a decipher that fails.
 PreparedDatabase PrepareDatabase(const WorkPaths& paths);
 
-// Removes the temporary files "levels.dll.XXXXXX" that an exit which died before its rename left
-// in the game folder: only plain files of that pattern, of this user, older than `lockedAt`, the
-// moment this start took the folder's lock.
-void RemoveExitLeftovers(const WorkPaths& paths, std::chrono::system_clock::time_point lockedAt);
+// Takes back a fresh decipher whose opening failed: "levels.db" and its journals go, and the
+// work folder too when this start made it and nothing else is in it. Never after a kept leftover.
+void RemoveFreshDatabase(const WorkPaths& paths, bool workFolderMade);
 
 // Checks the six help documents in their order without writing them. `missing` hears the
 // protected name of each one that is not there or does not decipher into a PDF; it returns
@@ -59,15 +66,6 @@ std::vector<std::size_t> CheckHelpDocuments(const WorkPaths& paths,
 
 // Deciphers the help documents that CheckHelpDocuments found sound into the work folder.
 void DecipherHelpDocuments(const WorkPaths& paths, const std::vector<std::size_t>& sound);
-
-// Enciphers the plain database bytes into "levels.dll" through a temporary file of its own
-// name in the same folder, flushed and renamed over it, so an interrupted exit never leaves a
-// shortened file. A "levels.dll" that is a link is written through to its target; its mode is
-// kept. The game folder is checked again first (CheckGameFolder): one that others can write now
-// is not written. Throws storage::FileError (naming the path); "levels.dll" then stays as it was.
-void ProtectDatabase(const WorkPaths& paths, std::span<const std::uint8_t> plain);
-// The same from the plain database file.
-void ProtectDatabase(const WorkPaths& paths);
 
 // Deletes the work folder with everything in it (a link is removed, never followed); failures
 // are silent.

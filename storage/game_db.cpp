@@ -1,12 +1,18 @@
-// GameDb on SQLiteCpp. Statements are prepared once at open, which also checks that the file
-// has the tables and columns of a game database; every value is bound, never spliced into SQL.
+// GameDb on SQLiteCpp. Opening checks the file, proves it a game database by preparing its
+// statements, and runs the schema steps it lacks; every value is bound, never spliced into SQL.
 #include "storage/game_db.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/statvfs.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "engine/levels.h"
 #include "engine/time_text.h"
+#include "storage/schema_steps.h"
 
 namespace vantrel::storage {
 
@@ -52,47 +58,120 @@ std::string CountSolvedSql(const SQLite::Database& db) {
                                          : "SELECT count(*) FROM Level WHERE Solved = 1";
 }
 
-// Games left unsolved, one per puzzle: the board in play (81 values, row 1 first), the pencil
-// marks (729 characters, '1' for a black mark) and the time played in milliseconds. A database
-// from before this table gets it when first opened.
-constexpr const char* kGamesSchema = R"sql(
-CREATE TABLE IF NOT EXISTS Games (
-  Puzzle CHAR(25) NOT NULL,
-  Number INTEGER NOT NULL,
-  Board CHAR(81) NOT NULL,
-  Marks TEXT NOT NULL,
-  Played INTEGER NOT NULL,
-  PRIMARY KEY (Puzzle, Number)
-))sql";
+// The statements on Level and Sets, prepared at open. Preparing them proves the file a game
+// database before any schema step writes to it.
+constexpr const char* kFindPuzzleSql =
+    "SELECT PK, Solved = 1, Time FROM Level WHERE Puzzle = ?1 AND Number = ?2 "
+    "ORDER BY PK LIMIT 1";
+constexpr const char* kUpdatePuzzleSql = "UPDATE Level SET Solved = 1, Time = ?2 WHERE PK = ?1";
+constexpr const char* kInsertPuzzleSql =
+    "INSERT INTO Level (Puzzle, Number, Solved, Time) VALUES (?1, ?2, 1, ?3)";
+constexpr const char* kReadSetsSql =
+    "SELECT PK, \"Left\", Top, \"Index\", Lang, Level, Help FROM Sets ORDER BY PK LIMIT 1";
+constexpr const char* kUpdateSetsSql =
+    "UPDATE Sets SET \"Left\" = ?2, Top = ?3, \"Index\" = ?4, Lang = ?5, Level = ?6, "
+    "Help = ?7 WHERE PK = ?1";
+constexpr const char* kInsertSetsSql =
+    "INSERT INTO Sets (\"Left\", Top, \"Index\", Lang, Level, Help) "
+    "VALUES (?2, ?3, ?4, ?5, ?6, ?7)";
 
-bool AddGamesTable(SQLite::Database& db) {
-    if (!db.tableExists("Games")) db.exec(kGamesSchema);
-    return true;
+void ProveGameTables(SQLite::Database& db) {
+    for (const char* sql : {kFindPuzzleSql, kUpdatePuzzleSql, kInsertPuzzleSql, kReadSetsSql,
+                            kUpdateSetsSql, kInsertSetsSql}) {
+        SQLite::Statement(db, sql);
+    }
+}
+
+// What SQLite's failure says about the file: a cause outside it (the disk, the rights, another
+// program) leaves a sound file; anything else means the file is no sound game database.
+bool CauseOutsideTheFile(int code) {
+    switch (code & 0xff) {
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_CANTOPEN:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_PROTOCOL:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Less room than this to grow, on the disk or under the file-size limit, makes a failed write
+// a lack of space: SQLite reports a write refused past the limit as a bare I/O error, and the
+// system's error number is often gone by the time it returns.
+constexpr std::uintmax_t kRoomToGrow = 1 << 20;
+
+bool ShortOfRoom(const std::filesystem::path& file) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    rlimit limit{};
+    if (!ec && ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+        limit.rlim_cur < size + kRoomToGrow) {
+        return true;
+    }
+    struct statvfs disk {};
+    return ::statvfs(file.parent_path().empty() ? "." : file.parent_path().c_str(), &disk) == 0 &&
+           static_cast<std::uintmax_t>(disk.f_bavail) * disk.f_frsize < kRoomToGrow;
+}
+
+DatabaseUnavailable::Cause CauseOf(const std::filesystem::path& file, int code, int systemError) {
+    code &= 0xff;
+    // The system's error number counts only where SQLite passes one on.
+    if (code != SQLITE_IOERR && code != SQLITE_CANTOPEN) systemError = 0;
+    if (code == SQLITE_FULL || systemError == ENOSPC || systemError == EFBIG ||
+        systemError == EDQUOT || (code == SQLITE_IOERR && ShortOfRoom(file))) {
+        return DatabaseUnavailable::Cause::NoSpace;
+    }
+    if (code == SQLITE_READONLY || code == SQLITE_PERM || systemError == EROFS ||
+        systemError == EACCES || systemError == EPERM) {
+        return DatabaseUnavailable::Cause::ReadOnly;
+    }
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) return DatabaseUnavailable::Cause::Busy;
+    return DatabaseUnavailable::Cause::IoError;
+}
+
+[[noreturn]] void RaiseOpenFailure(const std::filesystem::path& file,
+                                   const SQLite::Exception& error, int systemError) {
+    std::string what = "'" + file.string() + "': " + error.what();
+    if (systemError != 0) what += std::string(" (") + std::strerror(systemError) + ")";
+    if (CauseOutsideTheFile(error.getErrorCode())) {
+        throw DatabaseUnavailable("cannot open the game database " + what,
+                                  CauseOf(file, error.getErrorCode(), systemError));
+    }
+    throw NotAGameDatabase("not a game database " + what);
+}
+
+// Checked, proved a game database, refused when newer, and brought to this program's version.
+void CheckAndUpgrade(SQLite::Database& db, const std::filesystem::path& file) {
+    CheckIntegrity(db);
+    ProveGameTables(db);
+    const int version = FileSchemaVersion(db);
+    if (version > ProgramSchemaVersion()) {
+        throw DatabaseTooNew("the game database '" + file.string() + "' has schema version " +
+                                 std::to_string(version) + "; this program knows up to " +
+                                 std::to_string(ProgramSchemaVersion()),
+                             version);
+    }
+    RunSchemaSteps(db, ProgramSchemaVersion());
 }
 
 }  // namespace
 
 struct GameDb::Impl {
-    explicit Impl(const std::filesystem::path& file)
-        : db(file.string(), SQLite::OPEN_READWRITE),
-          checked((CheckIntegrity(db), true)),
+    explicit Impl(SQLite::Database&& opened)
+        : db(std::move(opened)),
           countSolved(db, CountSolvedSql(db)),
-          findPuzzle(db,
-                     "SELECT PK, Solved = 1, Time FROM Level WHERE Puzzle = ?1 AND Number = ?2 "
-                     "ORDER BY PK LIMIT 1"),
-          updatePuzzle(db, "UPDATE Level SET Solved = 1, Time = ?2 WHERE PK = ?1"),
-          insertPuzzle(db,
-                       "INSERT INTO Level (Puzzle, Number, Solved, Time) VALUES (?1, ?2, 1, ?3)"),
-          readSets(db,
-                   "SELECT PK, \"Left\", Top, \"Index\", Lang, Level, Help FROM Sets "
-                   "ORDER BY PK LIMIT 1"),
-          updateSets(db,
-                     "UPDATE Sets SET \"Left\" = ?2, Top = ?3, \"Index\" = ?4, Lang = ?5, "
-                     "Level = ?6, Help = ?7 WHERE PK = ?1"),
-          insertSets(db,
-                     "INSERT INTO Sets (\"Left\", Top, \"Index\", Lang, Level, Help) "
-                     "VALUES (?2, ?3, ?4, ?5, ?6, ?7)"),
-          gamesTable(AddGamesTable(db)),
+          findPuzzle(db, kFindPuzzleSql),
+          updatePuzzle(db, kUpdatePuzzleSql),
+          insertPuzzle(db, kInsertPuzzleSql),
+          readSets(db, kReadSetsSql),
+          updateSets(db, kUpdateSetsSql),
+          insertSets(db, kInsertSetsSql),
           findGame(db, "SELECT Board, Marks, Played FROM Games WHERE Puzzle = ?1 AND Number = ?2"),
           keepGame(db,
                    "INSERT OR REPLACE INTO Games (Puzzle, Number, Board, Marks, Played) "
@@ -100,7 +179,6 @@ struct GameDb::Impl {
           forgetGame(db, "DELETE FROM Games WHERE Puzzle = ?1 AND Number = ?2") {}
 
     SQLite::Database db;
-    bool checked;  // before any statement is prepared on a damaged file
     SQLite::Statement countSolved;
     SQLite::Statement findPuzzle;
     SQLite::Statement updatePuzzle;
@@ -108,19 +186,29 @@ struct GameDb::Impl {
     SQLite::Statement readSets;
     SQLite::Statement updateSets;
     SQLite::Statement insertSets;
-    // Added only once Level and Sets have proved the file a game database: a file that is none
-    // is never written to.
-    bool gamesTable;
     SQLite::Statement findGame;
     SQLite::Statement keepGame;
     SQLite::Statement forgetGame;
 };
 
 GameDb::GameDb(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
+        throw NotAGameDatabase("not a game database '" + file.string() + "': no such file");
+    }
+    std::optional<SQLite::Database> db;
     try {
-        impl_ = std::make_unique<Impl>(file);
+        db.emplace(file.string(), SQLite::OPEN_READWRITE);
+        CheckAndUpgrade(*db, file);
+        impl_ = std::make_unique<Impl>(std::move(*db));
     } catch (const SQLite::Exception& e) {
-        throw NotAGameDatabase("not a game database '" + file.string() + "': " + e.what());
+        // The system's error explains a failed write (ENOSPC, EFBIG, EROFS, EIO).
+        const auto* step = dynamic_cast<const SchemaStepFailed*>(&e);
+        const int systemError = step != nullptr ? step->systemError()
+                                : db && db->getHandle() != nullptr
+                                    ? sqlite3_system_errno(db->getHandle())
+                                    : 0;
+        RaiseOpenFailure(file, e, systemError);
     }
 }
 

@@ -15,10 +15,42 @@
 namespace vantrel::storage {
 
 // The file is missing, not a SQLite database, lacks the tables and columns of a game database
-// (a wrong password deciphers into such a file) or fails SQLite's integrity check.
+// (a wrong password deciphers into such a file) or fails SQLite's integrity check: unsound.
 class NotAGameDatabase : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// The schema version this program reads and writes: the number of schema steps it knows.
+int ProgramSchemaVersion();
+
+// A sound game database written by a newer program; opening it changed nothing.
+class DatabaseTooNew : public std::runtime_error {
+public:
+    DatabaseTooNew(const std::string& what, int fileVersion)
+        : std::runtime_error(what), fileVersion_(fileVersion) {}
+    int fileVersion() const { return fileVersion_; }
+
+private:
+    int fileVersion_;
+};
+
+// A sound game database that could not be read or brought up to this program's schema for a
+// cause outside the file. The step that failed was rolled back: the file is as it was.
+class DatabaseUnavailable : public std::runtime_error {
+public:
+    enum class Cause {
+        NoSpace,   // the disk is full or a file-size limit was reached
+        ReadOnly,  // the file or its folder cannot be written
+        Busy,      // another program holds the file
+        IoError,   // the system failed to read or write
+    };
+    DatabaseUnavailable(const std::string& what, Cause cause)
+        : std::runtime_error(what), cause_(cause) {}
+    Cause cause() const { return cause_; }
+
+private:
+    Cause cause_;
 };
 
 struct PuzzleState {
@@ -52,7 +84,9 @@ enum class WriteResult { Committed, RolledBack, Refused };
 
 class GameDb {
 public:
-    // Opens an existing file; throws NotAGameDatabase when it is none or is damaged.
+    // Opens an existing file and brings it to ProgramSchemaVersion(). Throws NotAGameDatabase
+    // when it is none or is damaged, DatabaseTooNew, or DatabaseUnavailable when a step could not
+    // be written (or the file not read) for a cause outside it.
     explicit GameDb(const std::filesystem::path& file);
     ~GameDb();
     GameDb(const GameDb&) = delete;

@@ -1,6 +1,7 @@
 // Schema and first rows of the shipped game database. The unique (Puzzle, Number) index finds a
 // puzzle's row. The solved total is counted after every key entry, so triggers keep it in
-// SolvedCount for any writer; the partial index on Solved = 1 serves counting without it.
+// SolvedCount for any writer; the partial index on Solved = 1 serves counting without it. The
+// tables here are schema version 0; the schema steps add the rest.
 #include "storage/new_database.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -9,6 +10,7 @@
 
 #include "engine/levels.h"
 #include "storage/cipher_file.h"
+#include "storage/schema_steps.h"
 
 namespace vantrel::storage {
 
@@ -76,7 +78,7 @@ Settings FirstStartSettings() {
     return Settings{100, 100, 1, 2, "Easy", "English.pdf"};
 }
 
-void WriteNewGameDatabase(const std::filesystem::path& file) {
+void WriteNewGameDatabase(const std::filesystem::path& file, int version) {
     if (std::filesystem::exists(file)) {
         throw FileError("will not overwrite existing database '" + file.string() + "'");
     }
@@ -86,6 +88,8 @@ void WriteNewGameDatabase(const std::filesystem::path& file) {
     InsertLevelRows(db);
     InsertSetsRow(db);
     transaction.commit();
+    // The tables of version 0 above, then the steps.
+    RunSchemaSteps(db, version);
 }
 
 }  // namespace vantrel::storage

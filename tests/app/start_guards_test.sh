@@ -4,7 +4,7 @@
 #     old files; the next start finishes the install before anything else and removes its
 #     staging folder.
 #  2. Under a file-size limit smaller than the game database, writing it fails like on a full
-#     disk: the game lives on to say so, instead of being killed by SIGXFSZ.
+#     disk: the game lives on to say so, instead of being killed by SIGXFSZ, and leaves nothing.
 #  3. With no display to open a window on, the game says so on standard error and ends with
 #     status 1, whatever its folder holds, and leaves the folder exactly as it was.
 # Usage: start_guards_test.sh DIST INSTALL_DRIVER
@@ -56,19 +56,18 @@ echo "-- a file-size limit below the game database: a message, not a kill"
 copy "$work/limited"
 (cd "$work/limited" && ulimit -f 16 && exec ./vantrel) &
 game=$!
-for _ in $(seq 1 100); do
-  [ "$(stat -c %s "$work/limited/&/levels.db" 2>/dev/null || echo 0)" -ge 16384 ] && break
-  kill -0 "$game" 2>/dev/null || break
-  sleep 0.1
-done
-sleep 1
+sleep 2
 if ! kill -0 "$game" 2>/dev/null; then
   status=0
   wait "$game" || status=$?
   game=
   fail "the game ended by itself at the limit (status $status; $((128 + 25)) is SIGXFSZ)"
 fi
-[ "$(stat -c %s "$work/limited/&/levels.db")" -eq 16384 ] || fail "premise: the limit was not met"
+# The decipher met the limit in the game's own temporary file, which went again: no partial
+# levels.db is left, and levels.dll is as it was.
+[ ! -e "$work/limited/&/levels.db" ] || fail "a partial levels.db was left"
+[ -z "$(find "$work/limited" -name '.vantrel-temp.*')" ] || fail "a temporary file was left"
+cmp -s "$work/limited/levels.dll" "$dist/levels.dll" || fail "levels.dll was changed"
 stop
 [ "$status" -eq 1 ] || fail "the refused write was not reported as a failed start (status $status)"
 echo "-- no display: a message, status 1, and the folder as it was"

@@ -12,7 +12,9 @@
 #include <QPushButton>
 #include <QTimer>
 #include <csignal>
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <tuple>
 
@@ -20,6 +22,7 @@
 #include "app/startup.h"
 #include "dist_fixture.h"
 #include "storage/game_db.h"
+#include "storage/new_database.h"
 #include "ui/dialogs/task_dialog.h"
 #include "ui/loading_dialog.h"
 #include "ui/window/form_vantrel.h"
@@ -371,17 +374,167 @@ TEST_F(StartTest, SolutionThatCannotBeSavedIsReportedAndTheWorkFolderKept) {
     EXPECT_EQ(SolvedInLevelsDll(), 0);
 }
 
-// A start that died while deciphering left half a database: no progress, so no message.
-TEST_F(StartTest, PartialLeftoverFromADeathWhileDecipheringIsReplacedSilently) {
-    MakeWorkFolder(paths);
+// Half a database in "&": only the game's own unfinished decipher is replaced without a word; a
+// "levels.db" cut short (it may hold a solve) is set aside with the warning. Returns the files
+// set aside.
+std::vector<fs::path> StartWithHalfADatabaseIn(const testing::DistFolder& dist, const char* file) {
+    MakeWorkFolder(dist.paths);
     const std::string whole = Contents(dist.DecipheredDatabase());
-    std::ofstream(paths.plainDb, std::ios::binary) << whole.substr(0, whole.size() / 2);
+    std::ofstream(dist.paths.work / file, std::ios::binary) << whole.substr(0, whole.size() / 2);
+    EXPECT_EQ(StartAndRun(dist.paths), 0);
+    std::vector<fs::path> setAside;
+    for (const auto& entry : fs::directory_iterator(dist.paths.current)) {
+        if (entry.path().filename().string().starts_with("levels.db.damaged-")) {
+            setAside.push_back(entry.path());
+            EXPECT_EQ(Contents(entry.path()), whole.substr(0, whole.size() / 2));
+        }
+    }
+    EXPECT_FALSE(fs::exists(dist.paths.work));
+    return setAside;
+}
+
+TEST_F(StartTest, UnfinishedDecipherOfTheGamesOwnIsReplacedSilently) {
+    EXPECT_TRUE(StartWithHalfADatabaseIn(dist, ".vantrel-temp.levels.db.decipher").empty());
+    EXPECT_EQ(player.seen, (std::vector<QString>{"loading", "window"}));
+    EXPECT_EQ(StoredSettings().index, 1);
+}
+
+TEST_F(StartTest, DatabaseCutShortIsSetAsideWithTheWarning) {
+    EXPECT_EQ(StartWithHalfADatabaseIn(dist, "levels.db").size(), 1u);
+    ASSERT_EQ(player.seen.size(), 3u);
+    EXPECT_TRUE(player.seen[0].startsWith("box: The game data left in"));
+    EXPECT_EQ(StoredSettings().index, 1);
+}
+
+// The bytes of every file under a folder, by relative name.
+std::map<std::string, std::string> Tree(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    if (!fs::exists(folder)) return files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            files[fs::relative(entry.path(), folder).string()] = Contents(entry.path());
+        }
+    }
+    return files;
+}
+
+// A game database of schema `version` with `solved` puzzles solved, written to `file`.
+void WriteDatabase(const fs::path& file, int version, int solved) {
+    storage::WriteNewGameDatabase(file, version);
+    SQLite::Database db(file.string(), SQLite::OPEN_READWRITE);
+    db.exec("UPDATE Level SET Solved = 1, Time = '00:02:00' WHERE Puzzle = 'Easy' AND Number <= " +
+            std::to_string(solved));
+}
+
+// A database that cannot be brought up to date, or is newer: the player hears what happened and
+// what to do, the program ends, and levels.dll and the work folder are exactly as they were.
+// No space is made with a file-size limit (RLIMIT_FSIZE, SIGXFSZ ignored as the game does) at
+// the size of the file the step must grow.
+TEST_F(StartTest, DatabaseThatCannotBeBroughtUpToDateChangesNothing) {
+    struct Case {
+        const char* name;
+        std::function<rlim_t(const WorkPaths&)> arrange;  // returns the file-size limit
+        const char* told;
+    };
+    const std::vector<Case> cases = {
+        {"work folder from before table Games, no space",
+         [](const WorkPaths& p) {
+             MakeWorkFolder(p);
+             WriteDatabase(p.plainDb, 0, 3);
+             return fs::file_size(p.plainDb);
+         },
+         "no space left on the disk"},
+        {"levels.dll from before table Games, no space, fresh folder",
+         [](const WorkPaths& p) {
+             WriteDatabase(p.current / "old.db", 0, 3);
+             storage::CipherFile(p.current / "old.db", p.protectedDb,
+                                 storage::DatabaseFile().password, true);
+             fs::remove(p.current / "old.db");
+             return fs::file_size(p.protectedDb);
+         },
+         "no space left on the disk"},
+        {"work folder from a newer version",
+         [](const WorkPaths& p) {
+             MakeWorkFolder(p);
+             WriteDatabase(p.plainDb, storage::ProgramSchemaVersion(), 3);
+             SQLite::Database(p.plainDb.string(), SQLite::OPEN_READWRITE)
+                 .exec("PRAGMA user_version = " + std::to_string(storage::ProgramSchemaVersion() + 1));
+             return RLIM_INFINITY;
+         },
+         "was saved by a newer version of Vantrel"},
+    };
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit unlimited{};
+    ::getrlimit(RLIMIT_FSIZE, &unlimited);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::DistFolder fresh;
+        player.seen.clear();  // every case ends before the window
+        const rlim_t size = c.arrange(fresh.paths);
+        const auto before = Tree(fresh.paths.current);
+        rlimit limit = unlimited;
+        limit.rlim_cur = size;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const int status = StartAndRun(fresh.paths);
+        ::setrlimit(RLIMIT_FSIZE, &unlimited);
+        EXPECT_EQ(status, 1);
+        ASSERT_EQ(player.seen.size(), 1u);
+        EXPECT_TRUE(player.seen[0].contains(c.told)) << player.seen[0].toStdString();
+        EXPECT_TRUE(player.seen[0].contains("Nothing was changed")) << player.seen[0].toStdString();
+        EXPECT_FALSE(player.seen[0].contains("damaged"));
+        EXPECT_EQ(Tree(fresh.paths.current), before);
+        EXPECT_EQ(fs::exists(fresh.paths.work), before.contains("&/levels.db"));
+    }
+}
+
+// Once there is room again, the same folder starts with its three solves.
+TEST_F(StartTest, WorkFolderFromBeforeTableGamesKeepsItsSolvesOnceThereIsRoom) {
+    MakeWorkFolder(paths);
+    WriteDatabase(paths.plainDb, 0, 3);
     EXPECT_EQ(StartAndRun(paths), 0);
     EXPECT_EQ(player.seen, (std::vector<QString>{"loading", "window"}));
-    for (const auto& entry : fs::directory_iterator(paths.current)) {
-        EXPECT_FALSE(entry.path().filename().string().starts_with("levels.db.damaged-"));
-    }
-    EXPECT_EQ(StoredSettings().index, 1);
+    EXPECT_EQ(SolvedInLevelsDll(), 3);
+}
+
+// levels.dll as a link: the folder it ends in is checked like the game folder, and the exit
+// writes only the file it led to at start, never through a link planted there since.
+TEST_F(StartTest, LevelsDllLinkIntoAFolderOthersCanWriteIsRefused) {
+    QTemporaryDir shared;
+    ASSERT_EQ(::chmod(shared.path().toUtf8().constData(), 0777), 0);  // no sticky bit
+    const fs::path target = shared.path().toStdString() + "/levels.dll";
+    fs::rename(paths.protectedDb, target);
+    fs::create_symlink(target, paths.protectedDb);
+    const std::string before = Contents(target);
+    const WorkPaths atStart = WorkPaths::At(paths.current);
+    EXPECT_EQ(StartAndRun(atStart), 1);
+    ASSERT_EQ(player.seen.size(), 1u);
+    EXPECT_TRUE(player.seen[0].contains("is a link to")) << player.seen[0].toStdString();
+    EXPECT_TRUE(player.seen[0].contains("can be written by other users"));
+    EXPECT_TRUE(player.seen[0].contains("cp --remove-destination"));
+    EXPECT_FALSE(fs::exists(paths.work));
+    EXPECT_EQ(Contents(target), before);
+}
+
+TEST_F(StartTest, ExitNeverWritesThroughALinkPlantedSinceTheStart) {
+    QTemporaryDir saves;  // the player's own, private
+    QTemporaryDir privateFolder;
+    const fs::path target = saves.path().toStdString() + "/mine.dll";
+    const fs::path victim = privateFolder.path().toStdString() + "/private.txt";
+    std::ofstream(victim) << "the player's own";
+    fs::rename(paths.protectedDb, target);
+    fs::create_symlink(target, paths.protectedDb);
+    player.onWindow = [&](ui::TFormVantrel& form) {
+        ChoosePuzzle(form, "Easy", 3);
+        fs::rename(target, target.string() + ".moved");
+        fs::create_symlink(victim, target);
+        form.close();
+    };
+    EXPECT_EQ(StartAndRun(WorkPaths::At(paths.current)), 1);
+    EXPECT_EQ(Contents(victim), "the player's own");
+    ASSERT_GE(player.seen.size(), 3u);
+    EXPECT_TRUE(player.seen[2].contains("no longer leads to")) << player.seen[2].toStdString();
+    storage::GameDb db(paths.plainDb);  // the progress stays in "&"
+    EXPECT_EQ(db.ReadSettings()->index, 3);
 }
 
 // A game folder that others could write into is refused before anything is touched.

@@ -1,11 +1,13 @@
 // The work folder and the data files passing through it, and the folder lock: what start-up
 // and exit do with planted links, foreign folders, damaged leftovers and odd levels.dll files.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <csignal>
 #include <fstream>
 #include <sstream>
 
@@ -229,12 +231,26 @@ TEST_F(WorkFolderTest, LeftoverDatabaseIsKeptOnlyWhenSound) {
          },
          false, true},
         {"empty", [](const WorkPaths& p) { Write(p.plainDb, ""); }, false, false},
-        // A start that died while deciphering: a beginning of the file, not progress.
-        {"cut short while deciphered",
-         [](const WorkPaths& p) { fs::resize_file(p.plainDb, fs::file_size(p.protectedDb) / 3); },
-         false, false},
+        // Cut short, it cannot be told from progress that lost its end: set aside, not replaced.
+        {"cut short", [](const WorkPaths& p) { fs::resize_file(p.plainDb, fs::file_size(p.protectedDb) / 3); },
+         false, true},
         {"header incomplete", [](const WorkPaths& p) { fs::resize_file(p.plainDb, 60); }, false,
-         false},
+         true},
+        // A start that died while deciphering left only the game's own temporary file.
+        {"unfinished decipher of the game's own",
+         [](const WorkPaths& p) {
+             const std::string whole = Contents(p.plainDb);
+             fs::remove(p.plainDb);
+             Write(p.work / ".vantrel-temp.levels.db.decipher", whole.substr(0, whole.size() / 3));
+         },
+         false, false},
+        {"sound, from before table Games",
+         [](const WorkPaths& p) {
+             SQLite::Database db(p.plainDb.string(), SQLite::OPEN_READWRITE);
+             db.exec("DROP TABLE Games");
+             db.exec("PRAGMA user_version = 0");
+         },
+         true, false},
         {"hot journal",
          [](const WorkPaths& p) {
              // Freeze the files in the middle of a transaction, as a crash would.
@@ -259,6 +275,7 @@ TEST_F(WorkFolderTest, LeftoverDatabaseIsKeptOnlyWhenSound) {
         EXPECT_EQ(prepared.keptLeftover, c.kept);
         EXPECT_EQ(SolvedIn(paths.plainDb), c.kept ? 3 : 0);
         EXPECT_FALSE(fs::exists(paths.plainDb.string() + "-journal"));
+        EXPECT_EQ(Names(paths.work), std::vector<std::string>{"levels.db"});
         EXPECT_EQ(prepared.setAsideAs.empty(), !c.setAside);
         if (c.setAside) {
             EXPECT_EQ(prepared.setAsideAs.parent_path(), paths.current);
@@ -271,41 +288,87 @@ TEST_F(WorkFolderTest, LeftoverDatabaseIsKeptOnlyWhenSound) {
 }
 
 // An exit that died before its rename left its temporary file; the next start removes it, and
-// only what is surely such a leftover of ours.
+// only a file of the game's own name: the player's backups beside levels.dll stay.
 TEST_F(WorkFolderTest, TemporaryFilesOfADeadExitAreRemovedAtTheNextStart) {
     struct Case {
         const char* name;
         bool removed;
     };
     const std::vector<Case> cases = {
-        {"levels.dll.a1B2c3", true}, {"levels.dll.XXXXXX", true},
-        {"levels.dll.a1B2c", false},   // too short for the pattern
-        {"levels.dll.a1B2c3d", false}, {"levels.dll.a1-2c3", false},
-        {"levels.db.a1B2c3", false},   {"Eng.dll.a1B2c3", false},
+        {".vantrel-temp.levels.dll.a1B2c3", true},
+        {".vantrel-temp.levels.dll.XXXXXX", true},
+        {"levels.dll.backup", false},
+        {"levels.dll.old123", false},
+        {"levels.dll.a1B2c3", false},
+        {".vantrel-temp.levels.dll.a1B2c", false},  // too short for the game's own
+        {".vantrel-temp.levels.dll.a1B2c3d", false},
+        {".vantrel-temp.levels.dll.a1-2c3", false},
+        {".vantrel-temp.levels.db.a1B2c3", false},
+        {".vantrel-temp.Eng.dll.a1B2c3", false},
     };
     const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
     for (const Case& c : cases) {
         Write(paths.current / c.name, "half a levels.dll");
         fs::last_write_time(paths.current / c.name, old);
     }
-    // A link of the pattern, one made after the lock, and a folder stay too.
+    // A link of the name, one made after the lock, and a folder stay too.
     QTemporaryDir elsewhere;
     const fs::path target = elsewhere.path().toStdString() + "/target";
     Write(target, "keep");
-    fs::create_symlink(target, paths.current / "levels.dll.link01");
-    Write(paths.current / "levels.dll.after1", "a newer one");
-    fs::last_write_time(paths.current / "levels.dll.after1",
+    fs::create_symlink(target, paths.current / ".vantrel-temp.levels.dll.link01");
+    Write(paths.current / ".vantrel-temp.levels.dll.after1", "a newer one");
+    fs::last_write_time(paths.current / ".vantrel-temp.levels.dll.after1",
                         fs::file_time_type::clock::now() + std::chrono::minutes(5));
-    fs::create_directory(paths.current / "levels.dll.folder");
+    fs::create_directory(paths.current / ".vantrel-temp.levels.dll.folder");
     StartFiles files = PrepareStartFiles(paths, [] { return false; });
     ASSERT_TRUE(files.lock->acquired());
     for (const Case& c : cases) {
         EXPECT_EQ(fs::exists(fs::symlink_status(paths.current / c.name)), !c.removed) << c.name;
+        if (!c.removed) EXPECT_EQ(Contents(paths.current / c.name), "half a levels.dll");
     }
-    EXPECT_TRUE(fs::is_symlink(paths.current / "levels.dll.link01"));
+    EXPECT_TRUE(fs::is_symlink(paths.current / ".vantrel-temp.levels.dll.link01"));
     EXPECT_EQ(Contents(target), "keep");
-    EXPECT_TRUE(fs::exists(paths.current / "levels.dll.after1"));
-    EXPECT_TRUE(fs::is_directory(paths.current / "levels.dll.folder"));
+    EXPECT_TRUE(fs::exists(paths.current / ".vantrel-temp.levels.dll.after1"));
+    EXPECT_TRUE(fs::is_directory(paths.current / ".vantrel-temp.levels.dll.folder"));
+}
+
+// An exit killed while writing (here by SIGXFSZ past a file-size limit, in a child) leaves its
+// temporary file under the game's own name, and the next start removes it and nothing else.
+TEST_F(WorkFolderTest, TemporaryFileOfAKilledExitIsRecognisedAtTheNextStart) {
+    MakeWorkFolder(paths);
+    PrepareDatabase(paths);
+    Write(paths.current / "levels.dll.backup", "the player's own");
+    fs::last_write_time(paths.current / "levels.dll.backup",
+                        fs::file_time_type::clock::now() - std::chrono::minutes(5));
+    const std::string before = Contents(paths.protectedDb);
+    const std::vector<std::string> names = Names(paths.current);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 4096;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            ProtectDatabase(paths);
+        } catch (const std::exception&) {
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
+    std::vector<std::string> added;
+    for (const std::string& name : Names(paths.current)) {
+        if (std::find(names.begin(), names.end(), name) == names.end()) added.push_back(name);
+    }
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_TRUE(IsOwnTemporaryOf(added[0], paths.protectedDb)) << added[0];
+    EXPECT_EQ(Contents(paths.protectedDb), before);
+    DeleteWorkFolder(paths);
+    StartFiles files = PrepareStartFiles(paths, [] { return false; });
+    EXPECT_FALSE(fs::exists(paths.current / added[0]));
+    EXPECT_EQ(Contents(paths.current / "levels.dll.backup"), "the player's own");
 }
 
 // A game folder that is not the player's alone is refused before the lock or any file.
@@ -372,10 +435,11 @@ TEST_F(WorkFolderTest, ProtectingReplacesLevelsDllWholeAndKeepsItsKind) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testing::DistFolder fresh;
-        const WorkPaths& p = fresh.paths;
-        fs::permissions(p.protectedDb, fs::perms::owner_read | fs::perms::owner_write |
-                                           fs::perms::group_read | fs::perms::others_read);
-        const fs::path changed = c.arrange(p);
+        fs::permissions(fresh.paths.protectedDb, fs::perms::owner_read | fs::perms::owner_write |
+                                                     fs::perms::group_read |
+                                                     fs::perms::others_read);
+        const fs::path changed = c.arrange(fresh.paths);
+        const WorkPaths p = WorkPaths::At(fresh.paths.current);  // as a start finds it
         MakeWorkFolder(p);
         PrepareDatabase(p);
         const std::vector<std::string> before = Names(changed.parent_path());

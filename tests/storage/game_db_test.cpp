@@ -340,30 +340,6 @@ TEST_F(GameDbTest, LookUpsUseTheShippedIndexes) {
               std::string::npos);
 }
 
-TEST_F(GameDbTest, AnOlderDatabaseGainsTheGamesTableAndKeepsEveryRow) {
-    Exec("UPDATE Level SET Solved = 1, Time = '00:03:00' WHERE Puzzle = 'Difficult' OR PK = 7");
-    Exec("UPDATE Sets SET \"Left\" = 321");
-    const auto dump = [this] {
-        SQLite::Database db = Raw();
-        SQLite::Statement rows(db,
-                               "SELECT group_concat(PK || Puzzle || Number || Solved || "
-                               "ifnull(Time, '-'), ';') FROM Level");
-        rows.executeStep();
-        return rows.getColumn(0).getString() + "|" +
-               db.execAndGet("SELECT group_concat(\"Left\") FROM Sets").getString();
-    };
-    const std::string before = dump();
-    ASSERT_FALSE(Raw().tableExists("Games"));
-    {
-        GameDb db(file_);
-        EXPECT_FALSE(db.FindKeptGame("Easy", 1).has_value());
-    }
-    EXPECT_TRUE(Raw().tableExists("Games"));
-    EXPECT_EQ(dump(), before);
-    GameDb again(file_);  // and a second opening finds it there
-    EXPECT_FALSE(again.FindKeptGame("Easy", 1).has_value());
-}
-
 TEST_F(GameDbTest, KeptGamesAreFiledByPuzzleAndReplacedAndForgotten) {
     GameDb db(file_);
     const std::string board(81, '5');
