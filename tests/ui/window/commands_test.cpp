@@ -223,6 +223,10 @@ const std::map<QString, QString>& HelpKeyNames() {
             {"End", {"Ende", "Fin", "Fine"}},
             {"PgUp", {"Page Up", "Bild auf", "Re P\u00e1g", "Page pr\u00e9c.", "Pag su"}},
             {"PgDown", {"Page Down", "Bild ab", "Av P\u00e1g", "Page suiv.", "Pag gi\u00f9"}},
+            {"Esc", {"\u00c9chap"}},
+            // One entry for the four arrows: HelpKeys lists each of them.
+            {"Arrows",
+             {"Arrow keys", "Pfeiltasten", "Flechas", "Fl\u00e8ches", "Tasti freccia", "Setas"}},
         };
         std::map<QString, QString> map;
         for (const auto& group : groups) {
@@ -263,6 +267,11 @@ std::set<QString> HelpKeys(const QString& html, QStringList& unknown) {
         for (const auto& match : key.globalMatch(text)) {
             QString written = match.captured(1) + match.captured(2);
             written.remove("<span class=\"key\">").remove("</span>");
+            const auto named = HelpKeyNames().find(written);
+            if (named != HelpKeyNames().end() && named->second == "Arrows") {
+                keys.insert({"Left", "Right", "Up", "Down"});
+                continue;
+            }
             const QString portable = PortableKey(written);
             if (portable.isEmpty()) unknown << written;
             const bool range =
@@ -295,9 +304,11 @@ TEST(HelpKeyListTest, EveryDocumentListsExactlyTheTablesKeys) {
                              : key.toString(QKeySequence::PortableText));
         }
     }
-    // The board's own keys: typed digits and the moves of the current cell.
-    const std::set<QString> board = {"0", "1", "2",     "3",    "4",   "5",    "6",     "7",
-                                     "8", "9", "Space", "Home", "End", "PgUp", "PgDown"};
+    // The board's own keys (typed digits and the moves of the current cell) and the focus keys.
+    const std::set<QString> board = {
+        "0",    "1",   "2",    "3",      "4",         "5",        "6",    "7",     "8",
+        "9",    "Space", "Home", "End",  "PgUp",      "PgDown",   "Left", "Right", "Up",
+        "Down", "Ctrl+Home", "Ctrl+End", "Tab", "Esc"};
     for (const char* language : {"de", "en", "es", "fr", "it", "pt"}) {
         SCOPED_TRACE(language);
         QFile file(QString(VANTREL_HELP_SOURCE_DIR "/%1.html").arg(language));
