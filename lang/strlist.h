@@ -1,4 +1,4 @@
-// The message table: 53 texts per language that labels, hints and message boxes are composed
+// The message table: 67 texts per language that labels, hints and message boxes are composed
 // from. Rows are read at the moment of use, so a text comes in the language active then.
 #pragma once
 
@@ -75,9 +75,19 @@ enum Msg : int {
     kMsgBoardName = 57,
     // The Ctrl key as a keyboard of the language labels it, in the keys the hints show.
     kMsgCtrlKey = 58,
+    // The pause button's hint in either state, and what a screen reader hears of the pause, of
+    // a move taken back or done again (%1 is the cell's name) and of a mark button.
+    kMsgPauseGame = 59,
+    kMsgResumeGame = 60,
+    kMsgGamePaused = 61,
+    kMsgGameResumed = 62,
+    kMsgUndone = 63,
+    kMsgRedone = 64,
+    kMsgMarkOn = 65,
+    kMsgMarkOff = 66,
 };
 
-inline constexpr int kMessageRows = 59;
+inline constexpr int kMessageRows = 67;
 
 // A window's string list. Its rows hold the language the window's translator last applied; the
 // main window's holds the message table, which a language switch replaces as a whole.

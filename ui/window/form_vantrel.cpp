@@ -61,6 +61,7 @@ TFormVantrel::TFormVantrel(TDtM& dtm, TimeSource& time, update::TWebUpdate* webU
     BuildGameCommands();
     BuildLanguages();
     BuildReach();
+    pause_->FollowLanguage(dtm_.siLangDispatcher);
     game_.SetObserver(this);
     grid_->setFocus();
 
@@ -244,9 +245,11 @@ void TFormVantrel::BuildNumberPad() {
 }
 
 void TFormVantrel::WireCandidatePanels() {
-    candidates_ = new CandidatePanels(this, *grid_, dtm_, game_, cbHints, Timer, [this] {
+    candidates_ = new CandidatePanels(this, *grid_, dtm_, game_, StrList, cbHints, Timer, [this] {
         return siLang ? siLang->FontFamily("pnl??") : QString();
     });
+    connect(&dtm_.siLangDispatcher, &lang::Dispatcher::languageChanged, candidates_,
+            &CandidatePanels::NameMarks);
     grid_->onSelectCell = [this](int, int, bool&) { candidates_->AdvStringGridSelectCell(); };
     grid_->onRightClickCell = [this](int, int) { candidates_->AdvStringGridRightClickCell(); };
     connect(Timer, &QTimer::timeout, candidates_, &CandidatePanels::TimerTimer);
@@ -264,11 +267,11 @@ void TFormVantrel::BuildGameCommands() {
         if (ActionRedo->isEnabled() != game_.CanRedo()) ActionRedo->setEnabled(game_.CanRedo());
     });
 
-    ActionPause = Action("ActionPause", "pause the game (F4)", Qt::Key_F4);
+    ActionPause = Action("ActionPause", QString(), Qt::Key_F4);
     ActionPause->setShortcuts({QKeySequence(Qt::Key_F4), QKeySequence(Qt::Key_Pause)});
     ActionPause->setCheckable(true);
-    ActionPause->setIcon(SvgIcon(":/glyphs/pause.svg", QSize(16, 16)));
-    // The action's check follows the game (ActionPauseExecute sets it), whatever paused it.
+    // The action's check, glyph and hint follow the game (GamePause sets them), whatever paused
+    // it.
     connect(ActionPause, &QAction::triggered, this, &TFormVantrel::ActionPauseExecute);
     // Beside the clock it stops.
     auto* sbPause = new QToolButton(this);
@@ -280,8 +283,9 @@ void TFormVantrel::BuildGameCommands() {
     sbPause->setCursor(dtm_.Cursor(3));
     sbPause->setDefaultAction(ActionPause);
 
-    cover_ = new PauseCover(this);
-    connect(cover_, &PauseCover::clicked, this, &TFormVantrel::ActionPauseExecute);
+    announcer_ = new Announcer(this);
+    pause_ = new GamePause(grid_, *candidates_, game_, ActionPause, sbPause, StrList, *announcer_);
+    connect(pause_, &GamePause::resumeAsked, this, &TFormVantrel::ActionPauseExecute);
     kept_ = new KeptGames(dtm_, game_, *candidates_, this);
     connect(candidates_, &CandidatePanels::marksChanged, kept_, &KeptGames::Changed);
 }

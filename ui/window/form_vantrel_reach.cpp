@@ -10,7 +10,8 @@ namespace vantrel::ui {
 void TFormVantrel::BuildReach() {
     reach_ = new KeyboardReach(this, grid_, candidates_, StrList);
     const auto button = [this](const char* name) { return findChild<QToolButton*>(name); };
-    reach_->Add(button("sbPause"), ActionPause, {});  // its hint names F4 already
+    // Both keys, shown as "F4, Pause"; the action has them already.
+    reach_->Add(button("sbPause"), ActionPause, QKeySequence(Qt::Key_F4, Qt::Key_Pause));
     // Alt and a letter of the language's own name, the same whatever language is active.
     constexpr Qt::Key kLanguageKeys[6] = {Qt::Key_D, Qt::Key_E, Qt::Key_S,
                                           Qt::Key_F, Qt::Key_I, Qt::Key_P};
@@ -45,7 +46,7 @@ void TFormVantrel::BuildReach() {
 
     grid_->onCellName = [this](int c, int r) { return CellName(StrList, game_, c, r); };
     grid_->onCellDescription = [this](int c, int r) {
-        return CellDescription(StrList, candidates_->MarkedDigits(c, r));
+        return CellDescription(StrList, game_, candidates_->MarkedDigits(c, r));
     };
     // Marks are changed on the current cell from the keyboard.
     connect(candidates_, &CandidatePanels::marksChanged, this,
