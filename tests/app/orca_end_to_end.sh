@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The game as Orca reads it: under Xvfb, on a session bus of its own with the accessibility bus
 # running, Debian's orca runs without a voice and writes what it would say to its debug file
-# ("SPEECH OUTPUT: '...'"). Keys go to the game; after each, the lines Orca spoke are checked:
-# a cell move says the cell, Escape back to the board says the current cell, the pause, the
-# resume, an undo and a redo are announced. It also writes what Up and Down read (orca_rows.txt
-# in $ORCA_LOG_DIR when set). Exit status 77 (skipped) when orca is not installed or does not start.
+# ("SPEECH OUTPUT: '...'"; a customization in its own preferences folder makes the file line
+# buffered, so it can be read while orca runs). After each key the utterances are checked: a cell
+# move says the cell, the pause, the resume, an undo and a redo are announced, nothing is said
+# of a move while paused, and Escape back to the board ends on the current cell without the
+# board's long hint. What Up and Down read is kept in orca_rows.txt when ORCA_LOG_DIR is set.
+# Exit status 77 (skipped) when orca is missing or does not start.
 # Usage: orca_end_to_end.sh DIST_FOLDER
 set -euo pipefail
 dist=$1
@@ -28,66 +30,60 @@ dbus-run-session -- "$here/../with_xvfb.sh" bash -euo pipefail -c '
     sleep 0.1
   done
   mkdir -p prefs
-  export HOME=$PWD XDG_CONFIG_HOME=$PWD/config XDG_DATA_HOME=$PWD/data
-  orca --replace -u "$PWD/prefs" -d speech -d braille -d main-window -d splash-window \
-    --debug-file "$PWD/orca.out" >/dev/null 2>&1 &
+  printf "%s\n" "import orca.debug" "orca.debug.debugLevel = orca.debug.LEVEL_INFO" \
+    "orca.debug.debugFile = open(\"$PWD/orca.out\", \"w\", buffering=1)" \
+    >prefs/orca-customizations.py
+  HOME=$PWD XDG_CONFIG_HOME=$PWD/config orca --replace -u "$PWD/prefs" -d speech -d braille \
+    >orca.log 2>&1 &
   orca=$!
-  for _ in $(seq 1 150); do
+  for _ in $(seq 1 200); do
     grep -q "ORCA: Starting ATSPI registry" orca.out 2>/dev/null && break
     kill -0 $orca 2>/dev/null || { echo "orca: it did not start, skipped"; exit 77; }
     sleep 0.1
   done
   grep -q "ORCA: Starting ATSPI registry" orca.out 2>/dev/null ||
     { kill $orca; echo "orca: it did not start in time, skipped"; exit 77; }
-  ./vantrel 2>/dev/null &
-  game=$!
-  window=$(wait_for "^Vantrel \(" 40) || fail "no main window"
-  xdotool windowfocus --sync "$window"
-  sleep 2
+  start_game
+  sleep 1.5
 
-  # said KEYS...: presses the keys and prints what Orca said for them, one utterance a line.
+  # said KEY: presses the key and prints each utterance Orca made for it, one a line, without
+  # the keys it echoes.
   said() {
     local from
     from=$(wc -l <orca.out)
-    xdotool key --delay 150 "$@"
+    xdotool key "$1"
     sleep 1.5
-    tail -n +"$((from + 1))" orca.out | sed -n "s/^.*SPEECH OUTPUT: .\(.*\).\$/\1/p" |
-      sed "s/'"'"' voice=.*//; s/'"'"'[^'"'"']*\$//" | grep -v "^\$" || true
+    tail -n +"$((from + 1))" orca.out | grep "SPEECH OUTPUT: " |
+      sed -e "s/^.*SPEECH OUTPUT: .//" -e "s/.{.established.*\$//" -e "s/\\.\$//" |
+      grep -v " \$" || true
   }
-  expect_said() {  # expect_said WHAT TEXT-IT-MUST-HOLD SPOKEN
-    grep -qF "$2" <<<"$3" || fail "$1: Orca said \"$(tr "\n" "|" <<<"$3")\", not \"$2\""
+  expect_said() {  # expect_said WHAT LINE-IT-MUST-HOLD SPOKEN
+    grep -qxF "$2" <<<"$3" || fail "$1: Orca said \"$(tr "\n" "|" <<<"$3")\", not \"$2\""
   }
 
-  # Easy 1: row 1 is 6 _ _ 9 5 _ 4 _ 1, row 2 begins 9 5 4.
-  spoken=$(said Right)
-  expect_said "Right" "row 1, column 2: empty" "$spoken"
+  # Easy 1 on a first start: row 1 is 6 _ _ 9 5 _ 4 _ 1, row 2 begins _ 5 4.
+  expect_said "Right" "row 1, column 2: empty" "$(said Right)"
   spoken=$(said Down)
+  expect_said "Down" "row 2, column 2: 5, given" "$spoken"
   { echo "Down:"; echo "$spoken"; } >rows.txt
   spoken=$(said Up)
   { echo "Up:"; echo "$spoken"; } >>rows.txt
-  [ -n "$LOG_DIR" ] && cp rows.txt "$LOG_DIR/orca_rows.txt"
-
-  spoken=$(said F4)
-  expect_said "F4" "game paused" "$spoken"
-  spoken=$(said Right)
-  expect_said "Right while paused" "" "$spoken"
-  grep -qF "column 3" <<<"$spoken" && fail "Right while paused moved to \"$spoken\""
-  spoken=$(said F4)
-  expect_said "F4 again" "game resumed" "$spoken"
   xdotool key 8
   sleep 0.5
-  spoken=$(said ctrl+z)
-  expect_said "Ctrl+Z" "undone: row 1, column 2: empty" "$spoken"
-  spoken=$(said ctrl+y)
-  expect_said "Ctrl+Y" "redone: row 1, column 2: 8" "$spoken"
-  xdotool key Tab
-  sleep 0.5
+  expect_said "Ctrl+Z" "notification undone: row 1, column 2: empty" "$(said ctrl+z)"
+  expect_said "Ctrl+Y" "notification redone: row 1, column 2: 8" "$(said ctrl+y)"
+  expect_said "F4" "notification game paused" "$(said F4)"
+  spoken=$(said Right)
+  [ -z "$spoken" ] || fail "Right while paused: Orca said \"$(tr "\n" "|" <<<"$spoken")\""
+  expect_said "F4 again" "notification game resumed" "$(said F4)"
+  expect_said "Tab" "pause the game push button" "$(said Tab)"
   spoken=$(said Escape)
-  last=$(tail -1 <<<"$spoken")
-  [ "$last" = "row 1, column 2: 8" ] ||
-    fail "Escape: Orca ended on \"$last\" (said \"$(tr "\n" "|" <<<"$spoken")\")"
-  grep -qF "Tab goes to the buttons" <<<"$spoken" && fail "Escape read the board hint"
-  [ -n "$LOG_DIR" ] && cp orca.out "$LOG_DIR/orca.out"
+  expect_said "Escape" "row 1, column 2: 8" "$spoken"
+  if grep -qF "Tab goes to the buttons" <<<"$spoken"; then fail "Escape read the board hint"; fi
+  focus=$(grep "ORCA: Changing locusOfFocus" orca.out | tail -1 | sed "s/.* to //" || true)
+  [[ "$focus" == "[table cell | row 1, column 2: 8]."* ]] ||
+    fail "Escape: the focus ended on $focus"
+  if [ -n "$LOG_DIR" ]; then cp rows.txt orca.out "$LOG_DIR"/; fi
   kill -TERM $game
   wait $game
   kill $orca 2>/dev/null || true

@@ -269,9 +269,8 @@ void TFormVantrel::BuildGameCommands() {
 
     ActionPause = Action("ActionPause", QString(), Qt::Key_F4);
     ActionPause->setShortcuts({QKeySequence(Qt::Key_F4), QKeySequence(Qt::Key_Pause)});
-    ActionPause->setCheckable(true);
-    // The action's check, glyph and hint follow the game (GamePause sets them), whatever paused
-    // it.
+    // Its glyph and hint follow the game (GamePause sets them), whatever paused it; a check would
+    // say the state twice, and a reader would call the button a check box.
     connect(ActionPause, &QAction::triggered, this, &TFormVantrel::ActionPauseExecute);
     // Beside the clock it stops.
     auto* sbPause = new QToolButton(this);

@@ -54,7 +54,7 @@ void GamePause::Toggle() {
 }
 
 void GamePause::NewGameStarted() {
-    if (!cover_->covering() && !action_->isChecked()) return;
+    if (!cover_->covering()) return;
     cover_->Uncover();
     candidates_.BringBack();
     ShowState();
@@ -62,7 +62,6 @@ void GamePause::NewGameStarted() {
 
 void GamePause::ShowState() {
     const bool paused = game_.paused();
-    action_->setChecked(paused);
     action_->setIcon(paused ? resumeGlyph_ : pauseGlyph_);
     const QString hint = strings_[paused ? lang::kMsgResumeGame : lang::kMsgPauseGame];
     action_->setToolTip(hint);

@@ -117,7 +117,7 @@ TEST_F(GameCommandsTest, PauseStopsTheClockCoversTheBoardAndRefusesEntries) {
     EXPECT_TRUE(cover->isVisible());
     EXPECT_EQ(cover->geometry(), grid()->geometry());
     EXPECT_FALSE(form->Chrono->isActive());
-    EXPECT_TRUE(form->ActionPause->isChecked());
+    EXPECT_EQ(form->ActionPause->toolTip(), "resume the game");
     time.Advance(600'000);
     Type(1, 0, '8');
     EXPECT_EQ(Value(1, 0), 0) << "no entry while paused";
@@ -299,7 +299,7 @@ TEST_F(GameCommandsTest, ThePauseButtonShowsItsState) {
         EXPECT_EQ(glyph(form->ActionPause->icon()), step.glyph);
         EXPECT_EQ(tip(), QString::fromUtf8(step.tip));
         EXPECT_EQ(name(), QString::fromUtf8(step.name));
-        EXPECT_EQ(form->ActionPause->isChecked(), form->game().paused());
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->role(), QAccessible::Button);
     }
 }
 
