@@ -3,7 +3,6 @@
 // as changed, so a reader on the board hears the new state without moving.
 #include "ui/window/game_pause.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QToolButton>
 
@@ -66,7 +65,7 @@ void GamePause::ShowState() {
     const QString hint = strings_[paused ? lang::kMsgResumeGame : lang::kMsgPauseGame];
     action_->setToolTip(hint);
     button_->setAccessibleName(hint);
-    const QString board = paused ? strings_[lang::kMsgBoardName] + ": " +
+    const QString board = paused ? strings_[lang::kMsgBoardName] + ", " +
                                        strings_[lang::kMsgGamePaused]
                                  : strings_[lang::kMsgBoardName];
     if (grid_->accessibleName() != board) grid_->setAccessibleName(board);

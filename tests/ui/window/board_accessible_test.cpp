@@ -106,7 +106,7 @@ TEST_F(BoardAccessibleTest, APausedBoardReadsAsPausedAndNothingElse) {
     QTest::keyClick(grid(), Qt::Key_3, Qt::ControlModifier);
     ASSERT_EQ(Description(0, 2), "marks: 3");
     Press(QKeySequence(Qt::Key_F4));
-    EXPECT_EQ(board->text(QAccessible::Name), "sudoku board: game paused");
+    EXPECT_EQ(board->text(QAccessible::Name), "sudoku board, game paused");
     for (int row = 0; row < 9; ++row) {
         for (int col = 0; col < 9; ++col) {
             EXPECT_EQ(Name(row, col), "game paused") << row << "," << col;
@@ -114,7 +114,7 @@ TEST_F(BoardAccessibleTest, APausedBoardReadsAsPausedAndNothingElse) {
         }
     }
     form->ActDeutschExecute();
-    EXPECT_EQ(board->text(QAccessible::Name), "Sudoku-Spielfeld: Spiel angehalten");
+    EXPECT_EQ(board->text(QAccessible::Name), "Sudoku-Spielfeld, Spiel angehalten");
     EXPECT_EQ(Name(0, 0), "Spiel angehalten");
     Press(QKeySequence(Qt::Key_F4));
     EXPECT_EQ(board->text(QAccessible::Name), "Sudoku-Spielfeld");
