@@ -84,9 +84,19 @@ enum Msg : int {
     kMsgAskingUpdateServer = 61,
     // A print into a file that could not be written whole: the file and the system's reason.
     kMsgPrintFileNotWritten = 62,
+    // The pause button's hint in either state, and what a screen reader hears of the pause, of
+    // a move taken back or done again (%1 is the cell's name) and of a mark button.
+    kMsgPauseGame = 63,
+    kMsgResumeGame = 64,
+    kMsgGamePaused = 65,
+    kMsgGameResumed = 66,
+    kMsgUndone = 67,
+    kMsgRedone = 68,
+    kMsgMarkOn = 69,
+    kMsgMarkOff = 70,
 };
 
-inline constexpr int kMessageRows = 63;
+inline constexpr int kMessageRows = 71;
 
 // A window's string list. Its rows hold the language the window's translator last applied; the
 // main window's holds the message table, which a language switch replaces as a whole.

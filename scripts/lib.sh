@@ -18,6 +18,8 @@ VANTREL_PACKAGES+=(libqt6printsupport6 poppler-utils)
 VANTREL_PACKAGES+=(strace)
 # The screen-reader test: a session bus, the accessibility bus and an AT-SPI client.
 VANTREL_PACKAGES+=(dbus at-spi2-core gir1.2-atspi-2.0 python3-gi)
+# Orca itself, whose debug output shows what it would say (tests/app/orca_end_to_end.sh).
+VANTREL_PACKAGES+=(orca)
 
 vantrel_install_packages() {
   local missing=()

@@ -5,6 +5,9 @@
 #   screen_reader.py cell ROW COL         prints the name of a board cell (1-based)
 #   screen_reader.py buttons              prints "name" of every button and check box, one a line
 #   screen_reader.py watch-focus SECONDS  prints the name of each cell that gets the focus
+#   screen_reader.py watch SECONDS        prints "focus<TAB>role<TAB>name" for everything that
+#                                         gets the focus and "shown<TAB>name" for each
+#                                         notification that shows, as a reader hears them
 #   screen_reader.py windows              prints "role<TAB>name" of each of the game's windows
 import sys
 import time
@@ -79,6 +82,26 @@ def watch_focus(seconds):
     loop.run()
 
 
+def watch(seconds):
+    def on_focus(event):
+        if event.detail1 == 1:
+            source = event.source
+            print("focus\t%s\t%s" % (source.get_role_name(), source.get_name()), flush=True)
+
+    def on_showing(event):
+        if event.detail1 == 1 and event.source.get_role() == Atspi.Role.NOTIFICATION:
+            print("shown\t%s" % event.source.get_name(), flush=True)
+
+    focus = Atspi.EventListener.new(on_focus)
+    focus.register("object:state-changed:focused")
+    showing = Atspi.EventListener.new(on_showing)
+    showing.register("object:state-changed:showing")
+    print("listening", flush=True)
+    loop = GLib.MainLoop()
+    GLib.timeout_add(int(seconds * 1000), loop.quit)
+    loop.run()
+
+
 def main():
     command = sys.argv[1] if len(sys.argv) > 1 else "tree"
     if command == "tree":
@@ -98,6 +121,8 @@ def main():
         for i in range(app.get_child_count()):
             window = app.get_child_at_index(i)
             print("%s\t%s" % (window.get_role_name(), window.get_name()))
+    elif command == "watch":
+        watch(float(sys.argv[2]))
     elif command == "watch-focus":
         watch_focus(float(sys.argv[2]))
     else:

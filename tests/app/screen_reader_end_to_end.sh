@@ -2,8 +2,10 @@
 # The game as a screen reader meets it: under Xvfb, on a session bus of its own with the
 # accessibility bus running, an AT-SPI client (screen_reader.py) walks the running game's tree.
 # It finds the board table of 81 cells, hears the focus move with the current cell, reads a
-# cell before and after an entry and with pencil marks, finds every button and check box named in English and in
-# German (switched by key), and sees the restart question announced as an alert.
+# cell before and after an entry and with pencil marks, reads the panel's mark buttons, hears
+# the pause and its end announced and the focus end on the cell after Escape, finds every
+# button and check box named in English and in German (switched by key), and sees the restart
+# question announced as an alert. What Orca itself says is orca_end_to_end.sh's part.
 # Usage: screen_reader_end_to_end.sh DIST_FOLDER
 set -euo pipefail
 dist=$1
@@ -56,6 +58,22 @@ dbus-run-session -- "$here/../with_xvfb.sh" bash -euo pipefail -c '
   sleep 0.3
   expect "cell 1 2 with marks" "$(reader cell 1 2)" "row 1, column 2: empty
 marks: 3 7"
+
+  # The open panel'"'"'s buttons say their digit and state.
+  reader buttons >buttons.txt
+  grep -qxF "push button	mark 3, on" buttons.txt || fail "no \"mark 3, on\" in the panel"
+  grep -qxF "push button	mark 4, off" buttons.txt || fail "no \"mark 4, off\" in the panel"
+
+  # Heard without a focus move: the pause and its end; Escape from a button ends on the cell.
+  reader watch 6 >heard.txt &
+  watcher=$!
+  for _ in $(seq 1 50); do grep -q listening heard.txt 2>/dev/null && break; sleep 0.1; done
+  for key in F4 F4 Tab Escape; do xdotool key $key; sleep 0.6; done
+  wait $watcher
+  grep -qxF "shown	game paused" heard.txt || fail "the pause was not announced"
+  grep -qxF "shown	game resumed" heard.txt || fail "going on was not announced"
+  expect "the focus after Escape" "$(grep "^focus" heard.txt | tail -1)" \
+    "focus	table cell	row 1, column 2: empty"
 
   check_buttons() {  # check_buttons LANGUAGE NAME-THAT-MUST-BE-THERE
     reader buttons >buttons.txt

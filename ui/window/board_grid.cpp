@@ -90,7 +90,9 @@ void BoardGrid::CellDescriptionChanged(int col, int row) {
 void BoardGrid::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     update();
-    AnnounceCurrent();
+    // The table's own focus event follows this handler; the cell's comes after it, so a reader
+    // ends on the current cell rather than reading the table and its long hint.
+    QMetaObject::invokeMethod(this, &BoardGrid::AnnounceCurrent, Qt::QueuedConnection);
 }
 
 void BoardGrid::focusOutEvent(QFocusEvent* event) {

@@ -48,13 +48,15 @@ QFrame* WhitePanel(QWidget* window, const QString& name, int c, int r) {
 }  // namespace
 
 CandidatePanels::CandidatePanels(QWidget* window, const BoardGrid& grid, const TDtM& dtm,
-                                 const Game& game, QCheckBox* cbHints, QTimer* Timer,
+                                 const Game& game, const lang::StrList& strings,
+                                 QCheckBox* cbHints, QTimer* Timer,
                                  std::function<QString()> panelFamily)
     : QObject(window),
       window_(window),
       grid_(grid),
       dtm_(dtm),
       game_(game),
+      strings_(strings),
       cbHints_(cbHints),
       Timer_(Timer),
       panelFamily_(std::move(panelFamily)) {
@@ -113,9 +115,8 @@ QWidget* CandidatePanels::MakePanel(int c, int r) {
         mark->setObjectName(QString("tb%1_%2").arg(cell).arg(n));
         mark->setGeometry(((n - 1) % 3) * 17, ((n - 1) / 3) * 17, 14, 14);
         mark->setFocusPolicy(Qt::NoFocus);
-        mark->setIcon(ilGrey[n - 1]);
+        SetMark(mark, n, false);
         mark->setCursor(dtm_.Cursor(1));
-        mark->setAccessibleName(QString::number(n));  // black or grey: the cell's description says
         connect(mark, &QToolButton::clicked, this, [this, mark] { tb00_1Click(mark); });
         marks_[Index(c, r)][n - 1] = mark;
     }
@@ -148,7 +149,22 @@ void CandidatePanels::HideOverlay(QWidget* overlay) {
     overlay->lower();
 }
 
+void CandidatePanels::SetMark(QToolButton* mark, int n, bool marked) {
+    mark->setIcon(marked ? ilBlack[n - 1] : ilGrey[n - 1]);
+    const QString name = strings_[marked ? lang::kMsgMarkOn : lang::kMsgMarkOff].arg(n);
+    if (mark->accessibleName() != name) mark->setAccessibleName(name);
+}
+
+void CandidatePanels::NameMarks() {
+    for (const auto& panel : marks_) {
+        for (int n = 0; n < 9; ++n) {
+            if (panel[n] != nullptr) SetMark(panel[n], n + 1, IsMarked(panel[n]));
+        }
+    }
+}
+
 void CandidatePanels::AdvStringGridSelectCell() {
+    if (game_.paused()) return;
     // The grid asks before it moves: the current cell is the one being left, or the clicked
     // cell itself when it was current already.
     const int c = grid_.Col();
@@ -163,6 +179,7 @@ void CandidatePanels::AdvStringGridSelectCell() {
 }
 
 void CandidatePanels::AdvStringGridRightClickCell() {
+    if (game_.paused()) return;
     const int c = grid_.Col();
     const int r = grid_.Row();
     if (HintsMode() || IsGiven(c, r) || game_.board()[c + 1][r + 1].Value > 0) return;
@@ -174,9 +191,11 @@ void CandidatePanels::AdvStringGridRightClickCell() {
 }
 
 void CandidatePanels::tb00_1Click(QToolButton* Sender) {
+    // A screen reader can press a button it found in the tree, cover or none.
+    if (game_.paused()) return;
     const int image = Sender->objectName().section('_', 1, 1).toInt() - 1;
     if (image < 0 || image > 8) return;
-    Sender->setIcon(IsMarked(Sender) ? ilGrey[image] : ilBlack[image]);
+    SetMark(Sender, image + 1, !IsMarked(Sender));
     emit marksChanged();
 }
 
@@ -216,6 +235,7 @@ void CandidatePanels::HidePanel(int c, int r) {
 }
 
 void CandidatePanels::HideAllPanels() {
+    putAway_.clear();
     for (QWidget* panel : panels_) {
         if (panel != nullptr) HideOverlay(panel);
     }
@@ -230,9 +250,22 @@ void CandidatePanels::HideAllMarkers() {
 void CandidatePanels::ClearMarks() {
     for (const auto& panel : marks_) {
         for (int n = 0; n < 9; ++n) {
-            if (panel[n] != nullptr) panel[n]->setIcon(ilGrey[n]);
+            if (panel[n] != nullptr) SetMark(panel[n], n + 1, false);
         }
     }
+}
+
+void CandidatePanels::PutAway() {
+    for (QWidget* panel : panels_) {
+        if (panel == nullptr || panel->isHidden()) continue;
+        putAway_.push_back(panel);
+        HideOverlay(panel);
+    }
+}
+
+void CandidatePanels::BringBack() {
+    for (QWidget* panel : putAway_) ShowPanel(panel);
+    putAway_.clear();
 }
 
 std::string CandidatePanels::MarksText() const {
@@ -254,7 +287,7 @@ void CandidatePanels::SetMarks(std::string_view text) {
     for (int c = 0; c < 9; ++c) {
         for (int r = 0; r < 9; ++r) {
             for (int n = 0; n < 9; ++n) {
-                if (text[MarkAt(c, r, n)] == '1') Mark(c, r, n + 1)->setIcon(ilBlack[n]);
+                if (text[MarkAt(c, r, n)] == '1') SetMark(Mark(c, r, n + 1), n + 1, true);
             }
         }
     }

@@ -1,6 +1,7 @@
 // CandidatePanels: the two aids over the board cells. In hints mode (the check of cbHints) the
 // grid's selection opens and closes a cell's panel of nine pencil marks, each grey or black;
 // with hints mode off a right click pins a marker over an empty cell until the marker timer fires.
+// While the game is paused neither opens, closes or changes anything.
 #pragma once
 
 #include <QIcon>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "engine/game.h"
+#include "lang/strlist.h"
 
 class QCheckBox;
 class QTimer;
@@ -31,9 +33,11 @@ public:
     // over the grid's cells, each made hidden when first looked up: a window whose player never
     // opens one pays nothing for them. `panelFamily` gives the font family a panel takes when it
     // is made (the window's translator keeps it for the language). The marker timer is the
-    // window's `Timer`.
+    // window's `Timer`. A mark button is named for screen readers from `strings`, the window's
+    // message table ("mark 3, on").
     CandidatePanels(QWidget* window, const BoardGrid& grid, const TDtM& dtm, const Game& game,
-                    QCheckBox* cbHints, QTimer* Timer, std::function<QString()> panelFamily);
+                    const lang::StrList& strings, QCheckBox* cbHints, QTimer* Timer,
+                    std::function<QString()> panelFamily);
 
     // The grid's select-cell event: acts on the current cell, the one being left.
     void AdvStringGridSelectCell();
@@ -49,6 +53,12 @@ public:
     void HideAllMarkers();
     // Every mark back to grey; open panels stay open.
     void ClearMarks();
+    // The pause: open panels are put away, so neither the eye nor a screen reader finds a mark
+    // under the cover, and come back as they were when the game goes on.
+    void PutAway();
+    void BringBack();
+    // Every made mark button renamed in the active language; after each language switch.
+    void NameMarks();
     // The marks as a game is kept: 729 characters, '1' for black, cell by cell row 1 first and
     // digits 1..9 in each. SetMarks takes such a text back; any other text leaves all grey.
     std::string MarksText() const;
@@ -82,6 +92,8 @@ private:
     QWidget* MakePanel(int c, int r);
     QWidget* MakeMarker(int c, int r);
     void ShowPanel(QWidget* panel);
+    // Digit n's image and screen-reader name on `mark`.
+    void SetMark(QToolButton* mark, int n, bool marked);
     void HideOverlay(QWidget* overlay);
     bool HintsMode() const;
     bool IsGiven(int c, int r) const { return game_.IsGiven(c + 1, r + 1); }
@@ -90,6 +102,7 @@ private:
     const BoardGrid& grid_;
     const TDtM& dtm_;
     const Game& game_;
+    const lang::StrList& strings_;
     QCheckBox* cbHints_;
     QTimer* Timer_;
     std::function<QString()> panelFamily_;
@@ -99,6 +112,7 @@ private:
     std::array<QWidget*, 81> panels_{};  // null until first looked up
     std::array<QWidget*, 81> markers_{};
     std::array<std::array<QToolButton*, 9>, 81> marks_{};  // digits 1..9 of each made panel
+    std::vector<QWidget*> putAway_;                         // the panels open at the pause
 };
 
 }  // namespace vantrel::ui

@@ -7,6 +7,7 @@
 namespace vantrel::ui {
 
 QString CellName(const lang::StrList& strings, const Game& game, int c, int r) {
+    if (game.paused()) return strings[lang::kMsgGamePaused];
     const int value = game.board()[c + 1][r + 1].Value;
     const QString content = value > 0 ? QString::number(value) : strings[lang::kMsgCellEmpty];
     QString name = strings[lang::kMsgCellName].arg(QString::number(r + 1),
@@ -15,8 +16,8 @@ QString CellName(const lang::StrList& strings, const Game& game, int c, int r) {
     return name;
 }
 
-QString CellDescription(const lang::StrList& strings, const QString& marks) {
-    if (marks.isEmpty()) return {};
+QString CellDescription(const lang::StrList& strings, const Game& game, const QString& marks) {
+    if (marks.isEmpty() || game.paused()) return {};
     QStringList digits;
     for (const QChar digit : marks) digits.append(digit);
     return strings[lang::kMsgCellMarks].arg(digits.join(' '));

@@ -120,9 +120,7 @@ std::vector<Command> BuildTable() {
          .control = "sbPause",
          .picture = ":/glyphs/pause.svg",
          .pictureSize = 16,
-         .hint = "ActionPause",
-         .tab = 1,
-         .checkable = true},
+         .tab = 1},
         {.action = "ActionChecked",
          .keys = {QKeySequence(Qt::Key_F2)},
          .control = "cbHints",
@@ -254,7 +252,7 @@ void InstallCommands(TFormVantrel& window, const TDtM& dtm, IdleUpdates& updates
     }
     std::sort(chain.begin(), chain.end(),
               [](const auto& a, const auto& b) { return a.first->tab < b.first->tab; });
-    for (const auto& [row, control] : chain) reach.Add(control, row->keys.value(0), row->name);
+    for (const auto& [row, control] : chain) reach.Add(control, row->keys, row->name);
 }
 
 }  // namespace vantrel::ui

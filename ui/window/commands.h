@@ -27,20 +27,19 @@ struct Command {
     std::function<void(TFormVantrel&)> execute{};
     // Runs whenever the event loop goes idle: enables or disables the action. May be empty.
     std::function<void(TFormVantrel&)> update{};
-    QList<QKeySequence> keys{};  // the first is the one its tooltip shows
+    QList<QKeySequence> keys{};  // its tooltip shows them all, in this order
     Scope scope = Scope::Window;
     QString control{};  // object name of its control in the window; empty when it has none
     int glyph = -1;     // item of the glyph list, or -1
     QString picture{};  // an SVG picture of its own instead, at `pictureSize`
     int pictureSize = 0;
-    // Key of its hint row in the window's translation table; the control shows that hint.
+    // Key of its hint row in the window's translation table; the control shows that hint. Empty
+    // for a command whose hint follows its state (the pause: GamePause sets glyph and hint).
     QString hint{};
     // Its accessible name; empty: named after its hint in the active language.
     QString name{};
     int tab = 0;  // place in the tab chain from the board outwards, from 1; 0: not in it
-    // A checkable command shows its state on its control. A look that changes with the state
-    // (another glyph and hint while checked) belongs here as further columns, applied where
-    // InstallCommands sets the glyph.
+    // A checkable command shows its state on its control as a check.
     bool checkable = false;
 };
 

@@ -67,6 +67,7 @@ TFormVantrel::TFormVantrel(TDtM& dtm, TimeSource& time, update::TWebUpdate* webU
     BuildCommands();
     BuildLanguages();
     BuildReach();
+    pause_->FollowLanguage(dtm_.siLangDispatcher);
     game_.SetObserver(this);
     grid_->setFocus();
 
@@ -193,24 +194,24 @@ void TFormVantrel::BuildNumberPad() {
 }
 
 void TFormVantrel::WireCandidatePanels() {
-    candidates_ = new CandidatePanels(this, *grid_, dtm_, game_, cbHints, Timer, [this] {
+    candidates_ = new CandidatePanels(this, *grid_, dtm_, game_, StrList, cbHints, Timer, [this] {
         return siLang ? siLang->FontFamily("pnl??") : QString();
     });
+    connect(&dtm_.siLangDispatcher, &lang::Dispatcher::languageChanged, candidates_,
+            &CandidatePanels::NameMarks);
     grid_->onSelectCell = [this](int, int, bool&) { candidates_->AdvStringGridSelectCell(); };
     grid_->onRightClickCell = [this](int, int) { candidates_->AdvStringGridRightClickCell(); };
     connect(Timer, &QTimer::timeout, candidates_, &CandidatePanels::TimerTimer);
 }
 
 void TFormVantrel::BuildGameCommands() {
-    // Beside the clock it stops. Its action's check follows the game (ActionPauseExecute sets
-    // it), whatever paused it.
+    // Beside the clock it stops. Its glyph and hint follow the game (GamePause sets them),
+    // whatever paused it.
     QToolButton* sbPause = SpeedButton("sbPause", QRect(328, 556, 20, 20));
     sbPause->setAutoRaise(true);
     sbPause->setIconSize(QSize(16, 16));
     sbPause->setCursor(dtm_.Cursor(3));
 
-    cover_ = new PauseCover(this);
-    connect(cover_, &PauseCover::clicked, this, &TFormVantrel::ActionPauseExecute);
     connect(candidates_, &CandidatePanels::marksChanged, this,
             [this] { progress_.Kept().Changed(); });
     // Told once until a write succeeds again; the box may open from the clock's tick.

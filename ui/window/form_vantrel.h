@@ -19,11 +19,12 @@
 #include "progress/progress.h"
 #include "ui/anchored_label.h"
 #include "ui/data_module.h"
+#include "ui/window/announcer.h"
 #include "ui/window/board_grid.h"
 #include "ui/window/candidate_panels.h"
+#include "ui/window/game_pause.h"
 #include "ui/window/idle_updates.h"
 #include "ui/window/keyboard_reach.h"
-#include "ui/window/pause_cover.h"
 #include "ui/window/update_check.h"
 #include "ui/window_translator.h"
 
@@ -74,8 +75,8 @@ public:
     // but without the dead-end warning.
     void ActionUndoExecute();
     void ActionRedoExecute();
-    // F4 or Pause, the button beside the clock: the clock stops and the board is covered; the
-    // same key or a click on the board goes on.
+    // F4 or Pause, the button beside the clock: the clock stops and the board is covered (see
+    // GamePause); the same key, the button or a click on the board goes on.
     void ActionPauseExecute();
     void ActionLevelUpdate(int level);
     void ChronoTimer();
@@ -172,6 +173,8 @@ private:
     // What every accepted change of a value brings: the repaint, the end of a solved game, and
     // the kept copy brought up to date.
     void ShowMove();
+    // What a screen reader hears of a move taken back or done again: the cell as it is now.
+    void AnnounceMove(lang::Msg what, const Move& move);
     void RecountSolved();
     // Asks the grid to repaint only the cells whose digit or colour changed since last asked:
     // the look-ahead's analysis, which leaves the board as it was, repaints nothing, and an
@@ -183,7 +186,8 @@ private:
     CandidatePanels* candidates_ = nullptr;
     // What is written about the player's play and when; the window drives it from its clock tick.
     progress::Progress progress_;
-    PauseCover* cover_ = nullptr;
+    GamePause* pause_ = nullptr;
+    Announcer* announcer_ = nullptr;  // what a screen reader hears without a focus move
     IdleUpdates updates_;
     BoardGrid* grid_ = nullptr;
     QFont digitFont_{QString()};  // the board's digits, in the window's family

@@ -7,6 +7,7 @@
 #include "engine/time_text.h"
 #include "ui/application.h"
 #include "ui/dialogs/message_box.h"
+#include "ui/window/cell_speech.h"
 #include "ui/window/form_vantrel.h"
 #include "ui/window/progress_texts.h"
 
@@ -88,16 +89,25 @@ void TFormVantrel::ShowMove() {
 
 void TFormVantrel::ActionUndoExecute() {
     progress_.Results().RetryPending();
-    if (!game_.Undo()) return;
+    const std::optional<Move> move = game_.Undo();
+    if (!move) return;
+    AnnounceMove(lang::kMsgUndone, *move);
     ShowMove();
     RecountSolved();
 }
 
 void TFormVantrel::ActionRedoExecute() {
     progress_.Results().RetryPending();
-    if (!game_.Redo()) return;
+    const std::optional<Move> move = game_.Redo();
+    if (!move) return;
+    AnnounceMove(lang::kMsgRedone, *move);
     ShowMove();
     RecountSolved();
+}
+
+// Said before the move is shown: a solve's congratulation then comes after it.
+void TFormVantrel::AnnounceMove(lang::Msg what, const Move& move) {
+    announcer_->Say(StrList[what].arg(CellName(StrList, game_, move.c - 1, move.r - 1)));
 }
 
 void TFormVantrel::DeadEndAhead() {

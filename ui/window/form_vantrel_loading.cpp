@@ -110,27 +110,21 @@ void TFormVantrel::BoardAnalysed(const BoardAnalysis& analysis, bool repaint) {
 }
 
 void TFormVantrel::ClockStarted() {
-    // A new game is never paused.
-    cover_->hide();
-    ActionPause->setChecked(false);
+    pause_->NewGameStarted();
     Chrono->start();
 }
 
 void TFormVantrel::ActionPauseExecute() {
+    pause_->Toggle();
     if (game_.paused()) {
-        game_.Resume();
-        cover_->hide();
-        if (game_.clock().running()) Chrono->start();
-        grid_->setFocus();
-    } else {
-        game_.Pause();
         // No tick while paused: the display stands as the clock does, and the game is kept
         // as it stands.
         Chrono->stop();
         progress_.Kept().KeepNow();
-        cover_->Cover(grid_->geometry());
+    } else {
+        if (game_.clock().running()) Chrono->start();
+        grid_->setFocus();
     }
-    ActionPause->setChecked(game_.paused());
 }
 
 void TFormVantrel::changeEvent(QEvent* event) {

@@ -24,6 +24,11 @@ void TFormVantrel::BuildCommands() {
     ActionPause = action("ActionPause");
     const char* levels[4] = {"ActionEasy", "ActionMedium", "ActionDifficult", "ActionExtreme"};
     for (int level = 0; level < 4; ++level) LevelActions[level] = action(levels[level]);
+    // The pause's glyph, hint and name follow the game's state, so they are set there.
+    announcer_ = new Announcer(this);
+    pause_ = new GamePause(grid_, *candidates_, game_, ActionPause,
+                           findChild<QToolButton*>("sbPause"), StrList, *announcer_);
+    connect(pause_, &GamePause::resumeAsked, this, &TFormVantrel::ActionPauseExecute);
     for (const lang::Language& language : lang::Languages()) {
         LanguageActions[static_cast<std::size_t>(language.index - 1)] = action(language.action);
     }
@@ -42,7 +47,7 @@ void TFormVantrel::BuildCommands() {
 void TFormVantrel::BuildReach() {
     grid_->onCellName = [this](int c, int r) { return CellName(StrList, game_, c, r); };
     grid_->onCellDescription = [this](int c, int r) {
-        return CellDescription(StrList, candidates_->MarkedDigits(c, r));
+        return CellDescription(StrList, game_, candidates_->MarkedDigits(c, r));
     };
     // Marks are changed on the current cell from the keyboard.
     connect(candidates_, &CandidatePanels::marksChanged, this,

@@ -7,6 +7,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStringList>
 #include <QToolButton>
 #include <QToolTip>
 #include <QWidget>
@@ -20,7 +21,8 @@ KeyboardReach::KeyboardReach(QWidget* window, BoardGrid* grid, const lang::StrLi
     setObjectName("KeyboardReach");
 }
 
-void KeyboardReach::Add(QWidget* control, const QKeySequence& key, const QString& name) {
+void KeyboardReach::Add(QWidget* control, const QList<QKeySequence>& keys,
+                        const QString& name) {
     if (control->focusPolicy() == Qt::NoFocus) control->setFocusPolicy(Qt::TabFocus);
     QWidget::setTabOrder(last_, control);
     last_ = control;
@@ -30,7 +32,7 @@ void KeyboardReach::Add(QWidget* control, const QKeySequence& key, const QString
         for (QWidget* inner : box->findChildren<QWidget*>()) inner->installEventFilter(this);
     }
     if (!name.isEmpty()) control->setAccessibleName(name);
-    controls_.push_back({control, key, name});
+    controls_.push_back({control, keys, name});
 }
 
 void KeyboardReach::NameControls() {
@@ -71,11 +73,13 @@ bool KeyboardReach::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() != QEvent::ToolTip) return false;
     for (const Control& control : controls_) {
-        if (control.widget != watched || control.key.isEmpty()) continue;
+        if (control.widget != watched || control.keys.isEmpty()) continue;
         const QString hint = control.widget->toolTip();
         if (hint.isEmpty()) return false;
+        QStringList keys;
+        for (const QKeySequence& key : control.keys) keys << KeyText(key);
         QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
-                           hint + " (" + KeyText(control.key) + ")", control.widget);
+                           hint + " (" + keys.join(", ") + ")", control.widget);
         return true;
     }
     return false;

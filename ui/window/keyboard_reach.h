@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QKeySequence>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <vector>
@@ -22,10 +23,10 @@ class KeyboardReach : public QObject {
 public:
     KeyboardReach(QWidget* window, BoardGrid* grid, const lang::StrList& strings);
 
-    // The next control in the tab order. A non-empty `key`, its command's, is shown in the
-    // control's tooltip. A control with a `name` keeps it as its accessible name; others are
+    // The next control in the tab order. Its command's `keys` are shown in the control's
+    // tooltip ("F4, Pause"). A control with a `name` keeps it as its accessible name; others are
     // named after their hint at every language switch.
-    void Add(QWidget* control, const QKeySequence& key, const QString& name = {});
+    void Add(QWidget* control, const QList<QKeySequence>& keys, const QString& name = {});
 
     // Names every control after its hint in the active language; run after each switch.
     void NameControls();
@@ -39,7 +40,7 @@ protected:
 private:
     struct Control {
         QWidget* widget;
-        QKeySequence key;
+        QList<QKeySequence> keys;
         QString name;
     };
     bool PaintWithFocus(QObject* watched, QEvent* event);

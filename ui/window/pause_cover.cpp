@@ -1,9 +1,15 @@
 // The cover shows the empty grid in the board's colours with the pause sign in its middle, so
-// the window keeps its look while nothing of the puzzle can be read.
+// the window keeps its look while nothing of the puzzle can be read. The board keeps the keyboard
+// focus under it, so the window's own keys (the pause key above all) still work; only what the
+// board itself would do with a key is held back. Tab still leaves the board.
 #include "ui/window/pause_cover.h"
 
+#include <QAction>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "ui/window/board_grid.h"
 
 namespace vantrel::ui {
 
@@ -15,16 +21,44 @@ const QColor kSign(150, 150, 170);
 
 }  // namespace
 
-PauseCover::PauseCover(QWidget* parent) : QWidget(parent) {
+PauseCover::PauseCover(QWidget* parent, BoardGrid* grid) : QWidget(parent), grid_(grid) {
     setObjectName("PauseCover");
     setCursor(Qt::PointingHandCursor);
     hide();
+    grid_->installEventFilter(this);
 }
 
-void PauseCover::Cover(const QRect& area) {
-    setGeometry(area);
+void PauseCover::Cover() {
+    setGeometry(grid_->geometry());
     raise();
     show();
+}
+
+void PauseCover::Uncover() {
+    hide();
+}
+
+bool PauseCover::IsBoardShortcut(const QKeyEvent& key) const {
+    const QKeyCombination pressed(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key()));
+    for (const QAction* action : grid_->actions()) {
+        for (const QKeySequence& sequence : action->shortcuts()) {
+            if (sequence.count() == 1 && sequence[0] == pressed) return true;
+        }
+    }
+    return false;
+}
+
+bool PauseCover::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != grid_ || !covering()) return false;
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Taken by the board, the key comes back as a key press, which is held back below.
+        if (!IsBoardShortcut(*static_cast<QKeyEvent*>(event))) return false;
+        event->accept();
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    return key != Qt::Key_Tab && key != Qt::Key_Backtab;
 }
 
 void PauseCover::paintEvent(QPaintEvent*) {

@@ -1,18 +1,23 @@
 // PauseCover: while the game is paused it lies over the board, its digits, pencil marks and
-// markers, so a paused clock hides the puzzle too. A click on it asks to go on.
+// markers, so a paused clock hides the puzzle too, and it holds back every key meant for the
+// board (entries, moves of the current cell, the panel keys). A click on it asks to go on.
 #pragma once
 
 #include <QWidget>
 
 namespace vantrel::ui {
 
+class BoardGrid;
+
 class PauseCover : public QWidget {
     Q_OBJECT
 public:
-    explicit PauseCover(QWidget* parent);
+    PauseCover(QWidget* parent, BoardGrid* grid);
 
-    // Lies over `area`, above every overlay of the board.
-    void Cover(const QRect& area);
+    // Lies over the board, above every overlay of it.
+    void Cover();
+    void Uncover();
+    bool covering() const { return !isHidden(); }
 
 signals:
     void clicked();
@@ -20,6 +25,13 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Whether a key is one of the board's own shortcuts, which act only while it has the focus.
+    bool IsBoardShortcut(const QKeyEvent& key) const;
+
+    BoardGrid* grid_;
 };
 
 }  // namespace vantrel::ui

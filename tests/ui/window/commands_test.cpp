@@ -96,7 +96,7 @@ TEST_F(CommandsTest, NoKeyBelongsToTwoCommands) {
     }
 }
 
-// The tooltip shows the command's first key, with the modifier as the language writes it; the
+// The tooltip shows the command's keys, with the modifier as the language writes it; the
 // control's own hint is the table's hint row, and its accessible name follows it.
 TEST_F(CommandsTest, TooltipsAndNamesFollowTheTableInEveryLanguage) {
     const std::map<int, QString> ctrlWord = {{1, "Strg"}, {2, "Ctrl"}, {3, "Ctrl"},
@@ -113,17 +113,24 @@ TEST_F(CommandsTest, TooltipsAndNamesFollowTheTableInEveryLanguage) {
             if (!hint.isEmpty()) {
                 EXPECT_EQ(control->toolTip(), hint);
             }
-            QString key = row->keys.value(0).toString(QKeySequence::PortableText);
-            key.replace(QRegularExpression("^Ctrl\\+"), ctrlWord.at(language) + "+");
-            const QString expected =
-                key.isEmpty() ? control->toolTip() : control->toolTip() + " (" + key + ")";
+            QStringList keys;
+            for (const QKeySequence& sequence : row->keys) {
+                QString key = sequence.toString(QKeySequence::PortableText);
+                keys << key.replace(QRegularExpression("^Ctrl\\+"), ctrlWord.at(language) + "+");
+            }
+            const QString expected = keys.isEmpty()
+                                         ? control->toolTip()
+                                         : control->toolTip() + " (" + keys.join(", ") + ")";
             if (!control->toolTip().isEmpty()) {
                 EXPECT_EQ(ShownTip(control), expected);
             }
             const QString name =
                 QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
             EXPECT_FALSE(name.isEmpty());
-            EXPECT_EQ(name, row->name.isEmpty() ? hint : row->name);
+            // A hint that follows the command's state (the pause's) names it all the same.
+            EXPECT_EQ(name, !row->name.isEmpty() ? row->name
+                            : row->hint.isEmpty() ? control->toolTip()
+                                                  : hint);
         }
     }
 }

@@ -4,10 +4,16 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <QAccessible>
+#include <QHelpEvent>
+#include <QRegularExpression>
 #include <QTest>
+#include <QToolButton>
+#include <QToolTip>
 #include <csignal>
 
 #include "engine/time_text.h"
+#include "ui/svg_icon.h"
 #include "window_fixture.h"
 
 namespace vantrel::testing {
@@ -113,7 +119,7 @@ TEST_F(GameCommandsTest, PauseStopsTheClockCoversTheBoardAndRefusesEntries) {
     EXPECT_TRUE(cover->isVisible());
     EXPECT_EQ(cover->geometry(), grid()->geometry());
     EXPECT_FALSE(form->Chrono->isActive());
-    EXPECT_TRUE(form->ActionPause->isChecked());
+    EXPECT_EQ(form->ActionPause->toolTip(), "resume the game");
     time.Advance(600'000);
     Type(1, 0, '8');
     EXPECT_EQ(Value(1, 0), 0) << "no entry while paused";
@@ -132,6 +138,171 @@ TEST_F(GameCommandsTest, PauseStopsTheClockCoversTheBoardAndRefusesEntries) {
     form->showMinimized();
     SpinEventLoop(20);
     EXPECT_TRUE(form->game().paused());
+}
+
+// What the player can see or change of the board: its digits, the marks, the current cell and
+// range, and the open panels.
+struct BoardLook {
+    std::string board;
+    std::string marks;
+    QString range;
+    QStringList panels;
+    bool operator==(const BoardLook&) const = default;
+};
+
+BoardLook LookOf(ui::TFormVantrel& form) {
+    BoardLook look;
+    for (int row = 0; row < 9; ++row) {
+        for (int col = 0; col < 9; ++col) {
+            look.board += char('0' + form.game().board()[col + 1][row + 1].Value);
+            look.range += form.AdvStringGrid()->IsSelected(col, row) ? '#' : '.';
+        }
+    }
+    look.range += QString(" current %1,%2").arg(form.AdvStringGrid()->Col()).arg(form.AdvStringGrid()->Row());
+    look.marks = form.Candidates()->MarksText();
+    for (const QWidget* panel : form.findChildren<QWidget*>(QRegularExpression("^pnl\\d\\d$"))) {
+        if (!panel->isHidden()) look.panels << panel->objectName();
+    }
+    return look;
+}
+
+void PressByScreenReader(QWidget* button) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
+    ASSERT_NE(face->actionInterface(), nullptr);
+    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// Every key, pad and mark a player or a screen reader could use on the board, each alone: while
+// paused none changes or shows anything, and the game stays paused. Tab still leaves the board.
+TEST_F(GameCommandsTest, NothingReachesTheBoardWhilePaused) {
+    BoxAnswerer answerer(QMessageBox::Ok);
+    Type(1, 0, '8');
+    Type(7, 0, '7');
+    Press(QKeySequence(Qt::CTRL | Qt::Key_Z));  // a move to do again, one to take back
+    grid()->SetCurrent(2, 0);
+    form->cbHints->setChecked(true);
+    QTest::keyClick(grid(), Qt::Key_Return);
+    QTest::keyClick(grid(), Qt::Key_3, Qt::ControlModifier);
+    ASSERT_EQ(form->Candidates()->MarkedDigits(2, 0), "3");
+    const BoardLook before = LookOf(*form);
+    ASSERT_EQ(before.panels, QStringList{"pnl20"});
+
+    Press(QKeySequence(Qt::Key_F4));
+    ASSERT_TRUE(form->game().paused());
+    EXPECT_TRUE(form->Candidates()->Panel(2, 0)->isHidden()) << "no mark under the cover";
+    const BoardLook paused = LookOf(*form);
+    const auto key = [this](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        return [this, k, m] {
+            QApplication::setActiveWindow(form.get());
+            SpinEventLoop(5);
+            QTest::keyClick(grid(), k, m);
+        };
+    };
+    const auto pad = [this](int digit) { return form->Number[digit]; };
+    const struct {
+        const char* what;
+        std::function<void()> act;
+    } cases[] = {
+        {"Enter", key(Qt::Key_Return)},
+        {"keypad Enter", key(Qt::Key_Enter, Qt::KeypadModifier)},
+        {"Ctrl+3", key(Qt::Key_3, Qt::ControlModifier)},
+        {"Ctrl+9", key(Qt::Key_9, Qt::ControlModifier)},
+        {"Left", key(Qt::Key_Left)},
+        {"Right", key(Qt::Key_Right)},
+        {"Up", key(Qt::Key_Up)},
+        {"Down", key(Qt::Key_Down)},
+        {"Shift+Down", key(Qt::Key_Down, Qt::ShiftModifier)},
+        {"Home", key(Qt::Key_Home)},
+        {"Ctrl+End", key(Qt::Key_End, Qt::ControlModifier)},
+        {"Page Down", key(Qt::Key_PageDown)},
+        {"digit 5", key(Qt::Key_5)},
+        {"blank", key(Qt::Key_Space)},
+        {"digit 0", key(Qt::Key_0)},
+        {"Delete", key(Qt::Key_Delete)},
+        {"Backspace", key(Qt::Key_Backspace)},
+        {"Escape", key(Qt::Key_Escape)},
+        {"Ctrl+Z", [this] { Press(QKeySequence(Qt::CTRL | Qt::Key_Z)); }},
+        {"Ctrl+Y", [this] { Press(QKeySequence(Qt::CTRL | Qt::Key_Y)); }},
+        {"pad 5 clicked", [&] { pad(5)->click(); }},
+        {"pad clear clicked", [&] { pad(0)->click(); }},
+        {"pad 5 pressed by a screen reader", [&] { PressByScreenReader(pad(5)); }},
+        {"mark 3 clicked", [this] { form->Candidates()->Mark(2, 0, 3)->click(); }},
+        {"mark 4 pressed by a screen reader",
+         [this] { PressByScreenReader(form->Candidates()->Mark(2, 0, 4)); }},
+        {"hints toggled", key(Qt::Key_F2)},
+        {"Enter after the hints toggle", key(Qt::Key_Return)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        grid()->setFocus();
+        c.act();
+        EXPECT_EQ(LookOf(*form), paused);
+        EXPECT_TRUE(form->game().paused());
+        EXPECT_TRUE(grid()->hasFocus()) << "the board keeps the keys, to go on with F4";
+    }
+    // A click anywhere on the board lands on the cover, which goes on.
+    auto* cover = form->findChild<QWidget*>("PauseCover");
+    for (const QPoint cell : {QPoint(0, 0), QPoint(2, 0), QPoint(8, 8)}) {
+        const QPoint at = grid()->mapTo(form.get(), ui::BoardGrid::CellRect(cell.x(), cell.y()).center());
+        EXPECT_EQ(form->childAt(at), cover) << cell.x() << "," << cell.y();
+    }
+    QTest::keyClick(grid(), Qt::Key_Tab);
+    EXPECT_FALSE(grid()->hasFocus());
+
+    // Going on brings everything back as it was, the hints box as the player left it.
+    form->cbHints->setChecked(true);
+    Press(QKeySequence(Qt::Key_Pause));
+    EXPECT_FALSE(form->game().paused());
+    EXPECT_EQ(LookOf(*form), before);
+    EXPECT_TRUE(answerer.seen.empty());
+}
+
+// The button beside the clock says what it will do: pause while playing, resume while paused,
+// in glyph, hint and screen-reader name, in the active language; its tooltip names both keys.
+TEST_F(GameCommandsTest, ThePauseButtonShowsItsState) {
+    auto* button = form->findChild<QToolButton*>("sbPause");
+    ASSERT_NE(button, nullptr);
+    const auto glyph = [](const QIcon& icon) { return icon.pixmap(QSize(16, 16)).toImage(); };
+    const QImage pauseGlyph = glyph(ui::SvgIcon(":/glyphs/pause.svg", QSize(16, 16)));
+    const QImage resumeGlyph = glyph(ui::SvgIcon(":/glyphs/resume.svg", QSize(16, 16)));
+    ASSERT_NE(pauseGlyph, resumeGlyph);
+    const auto tip = [button] {
+        QHelpEvent event(QEvent::ToolTip, QPoint(2, 2), button->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(button, &event);
+        const QString text = QToolTip::text();
+        QToolTip::hideText();
+        return text;
+    };
+    const auto name = [button] {
+        return QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        const QImage& glyph;
+        const char* tip;
+        const char* name;
+    } steps[] = {
+        {"playing", [] {}, pauseGlyph, "pause the game (F4, Pause)", "pause the game"},
+        {"paused by F4", [this] { Press(QKeySequence(Qt::Key_F4)); }, resumeGlyph,
+         "resume the game (F4, Pause)", "resume the game"},
+        {"German while paused", [this] { form->ActDeutschExecute(); }, resumeGlyph,
+         "Spiel fortsetzen (F4, Pause)", "Spiel fortsetzen"},
+        {"going on by the button", [button] { button->click(); }, pauseGlyph,
+         "Spiel anhalten (F4, Pause)", "Spiel anhalten"},
+        {"paused by minimising", [this] { form->showMinimized(); SpinEventLoop(20); },
+         resumeGlyph, "Spiel fortsetzen (F4, Pause)", "Spiel fortsetzen"},
+        {"a new puzzle, never paused", [this] { form->showNormal(); Load("Medium", 2); },
+         pauseGlyph, "Spiel anhalten (F4, Pause)", "Spiel anhalten"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_EQ(glyph(form->ActionPause->icon()), step.glyph);
+        EXPECT_EQ(tip(), QString::fromUtf8(step.tip));
+        EXPECT_EQ(name(), QString::fromUtf8(step.name));
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->role(), QAccessible::Button);
+    }
 }
 
 TEST_F(GameCommandsTest, AGameLeftComesBackWithItsMarksAndClock) {

@@ -133,7 +133,7 @@ TEST_F(KeyboardReachTest, EnterOpensThePanelAndCtrlDigitsMarkIt) {
     EXPECT_EQ(panels.MarkedDigits(1, 0), "");
     QTest::keyClick(grid(), Qt::Key_Return);
     EXPECT_TRUE(panels.Panel(1, 0)->isVisible());
-    EXPECT_EQ(Named(panels.Mark(1, 0, 4)), "4") << "a mark is read as its digit";
+    EXPECT_EQ(Named(panels.Mark(1, 0, 4)), "mark 4, off") << "a mark is read with its state";
     for (const Qt::Key key : {Qt::Key_4, Qt::Key_7, Qt::Key_2}) {
         QTest::keyClick(grid(), key, Qt::ControlModifier);
     }

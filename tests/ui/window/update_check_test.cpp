@@ -289,7 +289,8 @@ TEST_F(UpdateCheckTest, ManualCheckWaitsInAProgressWindowThatKeepsTheClockStill)
         EXPECT_EQ(form.game().clock().Played(), playedBefore) << "the wait counted as played";
         const bool paused = c.pausedBefore || c.minimise;
         EXPECT_EQ(form.game().paused(), paused);
-        EXPECT_EQ(form.ActionPause->isChecked(), paused);
+        EXPECT_EQ(form.ActionPause->toolTip(),
+                  form.StrList[paused ? lang::kMsgResumeGame : lang::kMsgPauseGame]);
         // The clock goes on after the wait, from where it stood.
         time.Advance(2000);
         EXPECT_EQ(form.game().clock().Played(),
