@@ -36,14 +36,20 @@ std::vector<std::string> Split(const std::string& text, char separator) {
     }
 }
 
-std::optional<std::string> WhyNoX(const DisplaySetting& setting) {
+std::optional<std::string> WhyNoX(const DisplaySetting& setting, HeldDisplay* held) {
     const std::string name =
         !setting.displayOption.empty() ? setting.displayOption : setting.display;
     if (name.empty()) return "no X display is named (DISPLAY is not set)";
     xcb_connection_t* connection = xcb_connect(name.c_str(), nullptr);
-    const bool failed = xcb_connection_has_error(connection) != 0;
-    xcb_disconnect(connection);
-    if (failed) return "the X display '" + name + "' cannot be reached";
+    if (xcb_connection_has_error(connection) != 0) {
+        xcb_disconnect(connection);
+        return "the X display '" + name + "' cannot be reached";
+    }
+    if (held != nullptr) {
+        held->Hold(connection);
+    } else {
+        xcb_disconnect(connection);
+    }
     return std::nullopt;
 }
 
@@ -139,12 +145,20 @@ std::vector<std::string> PlatformsTried(const DisplaySetting& setting) {
     return tried;
 }
 
-std::optional<std::string> WhyNoDisplay(const DisplaySetting& setting) {
+void HeldDisplay::Hold(xcb_connection_t* connection) {
+    connection_.reset(connection);
+}
+
+void HeldDisplay::Disconnect::operator()(xcb_connection_t* connection) const {
+    xcb_disconnect(connection);
+}
+
+std::optional<std::string> WhyNoDisplay(const DisplaySetting& setting, HeldDisplay* held) {
     std::string why;
     for (const std::string& platform : PlatformsTried(setting)) {
         std::optional<std::string> fault;
         if (platform == "xcb") {
-            fault = WhyNoX(setting);
+            fault = WhyNoX(setting, held);
         } else if (platform.starts_with("wayland")) {
             fault = WhyNoWayland(setting);
         }

@@ -4,11 +4,29 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+struct xcb_connection_t;
+
 namespace vantrel::app {
+
+// The check's own X connection, kept open until the toolkit has made its own: when the last
+// client leaves, a bare X server (no desktop, as under Xvfb) resets, and a connection made just
+// then is refused.
+class HeldDisplay {
+public:
+    void Hold(xcb_connection_t* connection);
+    void Release() { connection_.reset(); }
+
+private:
+    struct Disconnect {
+        void operator()(xcb_connection_t* connection) const;
+    };
+    std::unique_ptr<xcb_connection_t, Disconnect> connection_;
+};
 
 // What the toolkit's choice of window system depends on: its options, the environment, and the
 // platform plugins installed.
@@ -34,6 +52,8 @@ std::vector<std::string> PlatformsTried(const DisplaySetting& setting);
 // Nothing when one of the platforms tried can open a window; otherwise why none can, for the
 // player. X and Wayland are asked by connecting to their server; any other platform (offscreen,
 // a frame buffer, VNC) is the toolkit's own and taken as usable.
-std::optional<std::string> WhyNoDisplay(const DisplaySetting& setting);
+// With `held`, an X server that answered keeps the check's connection there.
+std::optional<std::string> WhyNoDisplay(const DisplaySetting& setting,
+                                        HeldDisplay* held = nullptr);
 
 }  // namespace vantrel::app

@@ -322,7 +322,8 @@ int Vantrel(int argc, char** argv, const std::optional<QString>& updateHost) {
     }
     if (Termination::Requested()) return 0;
     // Without a window system the toolkit would abort; nothing is touched before this is known.
-    if (const auto why = WhyNoDisplay(DisplaySetting::Current(arguments))) {
+    HeldDisplay display;
+    if (const auto why = WhyNoDisplay(DisplaySetting::Current(arguments), &display)) {
         std::fprintf(stderr,
                      "vantrel: cannot open the game's window: %s. Start the game on a desktop, "
                      "or name its display in DISPLAY. No file was changed.\n",
@@ -344,6 +345,7 @@ int Vantrel(int argc, char** argv, const std::optional<QString>& updateHost) {
     g_toolkitMessages = qInstallMessageHandler(AbandonStartFilesWhenFatal);
     ui::Application::PrepareEnvironment();
     ui::Application app(argc, argv);
+    display.Release();
     qInstallMessageHandler(g_toolkitMessages);
     g_abandonStartFiles = nullptr;
     fonts.reset();
