@@ -24,7 +24,9 @@ namespace {
 
 constexpr std::string_view kSetAsidePrefix = "levels.db.damaged-";
 
-QString Quoted(const fs::path& path) { return "'" + QString::fromStdString(path.string()) + "'"; }
+QString Quoted(const fs::path& path) {
+    return "'" + QString::fromStdString(path.string()) + "'";
+}
 
 // "levels.db.<state>-<what followed the prefix>", with a number added if that name is taken.
 fs::path FreeName(const fs::path& file, std::string_view state) {
@@ -53,8 +55,8 @@ bool RenameTo(const fs::path& file, const fs::path& target) {
 }
 
 QString QuestionText(const fs::path& file, int missing, const fs::path& declined) {
-    const QString solved = missing == 1 ? "1 solved puzzle" : QString::number(missing) +
-                                                                  " solved puzzles";
+    const QString solved =
+        missing == 1 ? "1 solved puzzle" : QString::number(missing) + " solved puzzles";
     return "An earlier version of Vantrel set your game data aside as " + Quoted(file) +
            ", taking it for damaged. It is sound: it holds " + solved +
            " that your current game does not have.\n\nTake its progress back into your game? "

@@ -29,8 +29,9 @@ void SetRow(const fs::path& file, const std::string& level, int number, const Ro
     remove.bind(2, number);
     remove.exec();
     if (!state) return;
-    SQLite::Statement insert(db, "INSERT INTO Level (Puzzle, Number, Solved, Time) "
-                                 "VALUES (?1, ?2, ?3, nullif(?4, ''))");
+    SQLite::Statement insert(db,
+                             "INSERT INTO Level (Puzzle, Number, Solved, Time) "
+                             "VALUES (?1, ?2, ?3, nullif(?4, ''))");
     insert.bind(1, level);
     insert.bind(2, number);
     insert.bind(3, state->empty() ? 0 : 1);
@@ -40,8 +41,9 @@ void SetRow(const fs::path& file, const std::string& level, int number, const Ro
 
 RowState GetRow(const fs::path& file, const std::string& level, int number) {
     SQLite::Database db(file.string(), SQLite::OPEN_READONLY);
-    SQLite::Statement q(db, "SELECT Solved, ifnull(Time, '') FROM Level "
-                            "WHERE Puzzle = ?1 AND Number = ?2");
+    SQLite::Statement q(db,
+                        "SELECT Solved, ifnull(Time, '') FROM Level "
+                        "WHERE Puzzle = ?1 AND Number = ?2");
     q.bind(1, level);
     q.bind(2, number);
     if (!q.executeStep()) return std::nullopt;
