@@ -1,6 +1,7 @@
 // Start-up, in order: catch termination requests, wait for a `pid` process, take the folder's
 // lock, make the work folder, decipher the database and check the help documents (reporting
-// each missing one), create the data module with its loading dialog, then show the main window.
+// each missing one), offer back each sound database set aside earlier, create the data module
+// with its loading dialog, then show the main window.
 // The file work runs on another core while the application object is made, and is reported
 // after it in the same order. What the player need not wait for happens while the dialog shows:
 // the help documents are deciphered and the window is built and painted once off screen, so it
@@ -28,6 +29,7 @@
 #include "app/game_folder.h"
 #include "app/instance_lock.h"
 #include "app/pid_switch.h"
+#include "app/set_aside_offer.h"
 #include "app/start_files.h"
 #include "app/termination.h"
 #include "app/work_folder.h"
@@ -215,6 +217,10 @@ int Run(const WorkPaths& paths, Termination& termination, const update::Settings
     }
     if (files.stoppedEarly) return 0;
     if (!ReportStartFiles(paths, files, termination)) return termination.requested() ? 0 : 1;
+    // Before the window reads the database, so progress taken back shows at once.
+    if (files.db && !termination.requested()) {
+        OfferSetAsideDatabases(paths, *files.db, termination);
+    }
 
     // The update request goes out once the loading dialog shows, so its answer is ready when
     // the window asks and costs the start nothing.

@@ -9,6 +9,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <set>
+#include <utility>
 
 #include "engine/levels.h"
 #include "engine/time_text.h"
@@ -160,7 +162,56 @@ void CheckAndUpgrade(SQLite::Database& db, const std::filesystem::path& file) {
     RunSchemaSteps(db, ProgramSchemaVersion());
 }
 
+// True when the saved time should replace the stored one of a puzzle solved in both: a readable
+// time beats one that cannot be read, and of two readable ones the smaller wins.
+bool SavedTimeIsBetter(const std::string& stored, const std::string& saved) {
+    const auto savedTime = ParseTimeText(saved);
+    if (!savedTime) return false;
+    const auto storedTime = ParseTimeText(stored);
+    return !storedTime || *savedTime < *storedTime;
+}
+
 }  // namespace
+
+SavedProgress ReadSavedProgress(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
+        throw NotAGameDatabase("not a game database '" + file.string() + "': no such file");
+    }
+    std::optional<SQLite::Database> db;
+    try {
+        db.emplace(file.string(), SQLite::OPEN_READONLY);
+        CheckIntegrity(*db);
+        ProveGameTables(*db);
+        const int version = FileSchemaVersion(*db);
+        if (version > ProgramSchemaVersion()) {
+            throw DatabaseTooNew("the game database '" + file.string() + "' has schema version " +
+                                     std::to_string(version),
+                                 version);
+        }
+        SavedProgress saved;
+        SQLite::Statement solves(*db, "SELECT Puzzle, Number, Time FROM Level WHERE Solved = 1");
+        while (solves.executeStep()) {
+            saved.solves.push_back({solves.getColumn(0).getString(), solves.getColumn(1).getInt(),
+                                    solves.getColumn(2).getString()});
+        }
+        // A file from before the table of kept games has none.
+        if (db->tableExists("Games")) {
+            SQLite::Statement games(*db, "SELECT Puzzle, Number, Board, Marks, Played FROM Games");
+            while (games.executeStep()) {
+                KeptGame game{games.getColumn(2).getString(), games.getColumn(3).getString(),
+                              std::chrono::milliseconds(games.getColumn(4).getInt64())};
+                saved.games.push_back({games.getColumn(0).getString(),
+                                       games.getColumn(1).getInt(), std::move(game)});
+            }
+        }
+        return saved;
+    } catch (const SQLite::Exception& e) {
+        const int systemError =
+            db && db->getHandle() != nullptr ? sqlite3_system_errno(db->getHandle()) : 0;
+        RaiseOpenFailure(file, e, systemError);
+    }
+}
 
 struct GameDb::Impl {
     explicit Impl(SQLite::Database&& opened)
@@ -305,6 +356,62 @@ WriteResult GameDb::RecordSolution(std::string_view level, int number,
                 update->bind(2, text);
                 update->exec();
             }
+        }
+        transaction.commit();
+        return WriteResult::Committed;
+    } catch (const std::exception& error) {
+        return RolledBack(error);
+    }
+}
+
+int GameDb::CountMissingSolves(const SavedProgress& saved) {
+    std::set<std::pair<std::string, int>> missing;
+    for (const SavedSolve& solve : saved.solves) {
+        if (!IsCataloguePuzzle(solve.level, solve.number)) continue;
+        const auto here = FindPuzzle(solve.level, solve.number);
+        if (!here || !here->solved) missing.emplace(solve.level, solve.number);
+    }
+    return static_cast<int>(missing.size());
+}
+
+WriteResult GameDb::TakeBack(const SavedProgress& saved) {
+    try {
+        Impl& impl = Open();
+        SQLite::Transaction transaction(impl.db);
+        for (const SavedSolve& solve : saved.solves) {
+            if (!IsCataloguePuzzle(solve.level, solve.number)) continue;
+            Use find(impl.findPuzzle);
+            find->bind(1, solve.level);
+            find->bind(2, solve.number);
+            if (!find->executeStep()) {
+                Use insert(impl.insertPuzzle);
+                insert->bind(1, solve.level);
+                insert->bind(2, solve.number);
+                insert->bind(3, solve.time);
+                insert->exec();
+                continue;
+            }
+            const bool solved = find->getColumn(1).getInt() != 0;
+            if (solved && !SavedTimeIsBetter(find->getColumn(2).getString(), solve.time)) {
+                continue;
+            }
+            Use update(impl.updatePuzzle);
+            update->bind(1, find->getColumn(0).getInt64());
+            update->bind(2, solve.time);
+            update->exec();
+        }
+        SQLite::Statement add(impl.db,
+                              "INSERT OR IGNORE INTO Games (Puzzle, Number, Board, Marks, Played) "
+                              "VALUES (?1, ?2, ?3, ?4, ?5)");
+        for (const SavedGame& kept : saved.games) {
+            if (!IsCataloguePuzzle(kept.level, kept.number)) continue;
+            add.bind(1, kept.level);
+            add.bind(2, kept.number);
+            add.bind(3, kept.game.board);
+            add.bind(4, kept.game.marks);
+            add.bind(5, static_cast<std::int64_t>(kept.game.played.count()));
+            add.exec();
+            add.reset();
         }
         transaction.commit();
         return WriteResult::Committed;

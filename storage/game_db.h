@@ -77,6 +77,28 @@ struct KeptGame {
     std::chrono::milliseconds played{0};
 };
 
+// What a game database holds of the player's progress, read from another file to be taken back:
+// its solved puzzles with their stored times, and its kept games.
+struct SavedSolve {
+    std::string level;
+    int number = 0;
+    std::string time;  // as stored; may not be readable
+};
+struct SavedGame {
+    std::string level;
+    int number = 0;
+    KeptGame game;
+};
+struct SavedProgress {
+    std::vector<SavedSolve> solves;
+    std::vector<SavedGame> games;
+};
+
+// Reads the progress in `file` without writing it: opened read-only, so a file of an earlier
+// schema is read as it is. Throws NotAGameDatabase when it is unsound, DatabaseTooNew, or
+// DatabaseUnavailable when it cannot be read now.
+SavedProgress ReadSavedProgress(const std::filesystem::path& file);
+
 // A write either committed or was rolled back, leaving every row as it was. RolledBack may pass
 // when tried again (a full disk, an I/O error, a busy or read-only file); Refused never will
 // (a text too long for its column, data the table refuses).
@@ -111,6 +133,14 @@ public:
     // that is not there commits too. Only puzzles of the catalogue are kept.
     WriteResult KeepGame(std::string_view level, int number, const KeptGame& game);
     WriteResult ForgetGame(std::string_view level, int number);
+
+    // The puzzles of the catalogue solved in `saved` that are not solved here.
+    int CountMissingSolves(const SavedProgress& saved);
+    // One transaction: every solve of `saved` is recorded (of two readable times the smaller is
+    // kept; a readable one beats one that cannot be read), and its kept games are added for
+    // puzzles that have none here; a kept game here is never replaced. Pairs outside the
+    // catalogue are passed over. Rolled back whole on any failure.
+    WriteResult TakeBack(const SavedProgress& saved);
 
     // The first Sets row in PK order; nullopt when the table is empty.
     std::optional<Settings> ReadSettings();

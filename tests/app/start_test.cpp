@@ -496,6 +496,77 @@ TEST_F(StartTest, WorkFolderFromBeforeTableGamesKeepsItsSolvesOnceThereIsRoom) {
     EXPECT_EQ(SolvedInLevelsDll(), 3);
 }
 
+// A database an earlier version set aside as damaged: asked about once when sound (its bytes
+// never written, whatever the answer), renamed so the next start does not ask again; an unsound
+// one is never asked about and stays as it is.
+TEST(SetAsideOfferTest, SoundSetAsideDatabaseIsOfferedBackOnce) {
+    struct Case {
+        const char* name;
+        bool sound;
+        std::optional<QMessageBox::StandardButton> answer;  // none: no question expected
+        int solvedAfter;
+        const char* renamedTo;
+    };
+    const std::vector<Case> cases = {
+        {"taken back", true, QMessageBox::Yes, 3, "levels.db.taken-back-100"},
+        {"declined", true, QMessageBox::No, 0, "levels.db.set-aside-100"},
+        {"unsound", false, std::nullopt, 0, "levels.db.damaged-100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::DistFolder dist;
+        const fs::path setAside = dist.paths.current / "levels.db.damaged-100";
+        if (c.sound) {
+            WriteDatabase(setAside, 0, 3);  // from before table Games
+        } else {
+            std::ofstream(setAside) << std::string(40000, 'x');
+        }
+        const std::string bytes = Contents(setAside);
+        {
+            Player player;
+            player.onBox = [&](QMessageBox& box) { box.button(*c.answer)->click(); };
+            EXPECT_EQ(StartAndRun(dist.paths), 0);
+            if (c.answer) {
+                ASSERT_EQ(player.seen.size(), 3u);
+                EXPECT_TRUE(player.seen[0].contains("levels.db.damaged-100"))
+                    << player.seen[0].toStdString();
+                EXPECT_TRUE(player.seen[0].contains("It is sound: it holds 3 solved puzzles"))
+                    << player.seen[0].toStdString();
+                EXPECT_TRUE(player.seen[0].contains("levels.db.set-aside-100' and does not ask"))
+                    << player.seen[0].toStdString();
+            } else {
+                EXPECT_EQ(player.seen, (std::vector<QString>{"loading", "window"}));
+            }
+        }
+        EXPECT_EQ(storage::GameDb(dist.DecipheredDatabase()).CountSolved(), c.solvedAfter);
+        EXPECT_EQ(Contents(dist.paths.current / c.renamedTo), bytes);
+        if (std::string_view(c.renamedTo) != "levels.db.damaged-100") {
+            EXPECT_FALSE(fs::exists(setAside));
+        }
+        Player again;
+        EXPECT_EQ(StartAndRun(dist.paths), 0);
+        EXPECT_EQ(again.seen, (std::vector<QString>{"loading", "window"}));
+        EXPECT_EQ(storage::GameDb(dist.DecipheredDatabase()).CountSolved(), c.solvedAfter);
+    }
+}
+
+// A termination request during the question ends start-up normally and leaves the file to be
+// asked about at the next start.
+TEST(SetAsideOfferTest, TerminationDuringTheQuestionEndsStartUpNormally) {
+    testing::DistFolder dist;
+    const fs::path setAside = dist.paths.current / "levels.db.damaged-7";
+    WriteDatabase(setAside, storage::ProgramSchemaVersion(), 2);
+    const std::string bytes = Contents(setAside);
+    Player player;
+    player.onBox = [](QMessageBox&) { std::raise(SIGTERM); };
+    EXPECT_EQ(StartAndRun(dist.paths), 0);
+    ASSERT_EQ(player.seen.size(), 1u);
+    EXPECT_TRUE(player.seen[0].contains("holds 2 solved puzzles"));
+    EXPECT_EQ(Contents(setAside), bytes);
+    EXPECT_FALSE(fs::exists(dist.paths.work));
+    EXPECT_EQ(storage::GameDb(dist.DecipheredDatabase()).CountSolved(), 0);
+}
+
 // levels.dll as a link: the folder it ends in is checked like the game folder, and the exit
 // writes only the file it led to at start, never through a link planted there since.
 TEST_F(StartTest, LevelsDllLinkIntoAFolderOthersCanWriteIsRefused) {
