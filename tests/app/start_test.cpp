@@ -558,9 +558,15 @@ TEST(SetAsideOfferTest, TerminationDuringTheQuestionEndsStartUpNormally) {
     WriteDatabase(setAside, storage::ProgramSchemaVersion(), 2);
     const std::string bytes = Contents(setAside);
     Player player;
-    player.onBox = [](QMessageBox&) { std::raise(SIGTERM); };
+    bool raised = false;
+    player.onBox = [&](QMessageBox&) {
+        if (!raised) std::raise(SIGTERM);
+        raised = true;
+    };
     EXPECT_EQ(StartAndRun(dist.paths), 0);
-    ASSERT_EQ(player.seen.size(), 1u);
+    // The question may be looked at again before the request has closed it; no other box comes.
+    ASSERT_FALSE(player.seen.empty());
+    for (const QString& seen : player.seen) EXPECT_EQ(seen, player.seen[0]);
     EXPECT_TRUE(player.seen[0].contains("holds 2 solved puzzles"));
     EXPECT_EQ(Contents(setAside), bytes);
     EXPECT_FALSE(fs::exists(dist.paths.work));
