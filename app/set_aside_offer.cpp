@@ -32,12 +32,14 @@ QString Quoted(const fs::path& path) {
 fs::path FreeName(const fs::path& file, std::string_view state) {
     const std::string stamp = file.filename().string().substr(kSetAsidePrefix.size());
     const std::string base = "levels.db." + std::string(state) + "-" + stamp;
-    for (int attempt = 0;; ++attempt) {
+    // Bounded: a folder that cannot be looked into ends with a rename that fails and is told.
+    for (int attempt = 0; attempt < 1000; ++attempt) {
         const fs::path target =
             file.parent_path() / (attempt == 0 ? base : base + "-" + std::to_string(attempt));
         struct stat entry {};
         if (::lstat(target.c_str(), &entry) != 0 && errno == ENOENT) return target;
     }
+    return file.parent_path() / base;
 }
 
 // Renamed, never over a file; false after telling the player why not.
