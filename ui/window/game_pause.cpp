@@ -27,7 +27,7 @@ GamePause::GamePause(BoardGrid* grid, CandidatePanels& candidates, Game& game, Q
       strings_(strings),
       announcer_(announcer),
       cover_(new PauseCover(grid->parentWidget(), grid)),
-      pauseGlyph_(SvgIcon(":/glyphs/pause.svg", QSize(16, 16))),
+      pauseGlyph_(action->icon()),  // the command table's glyph for it
       resumeGlyph_(SvgIcon(":/glyphs/resume.svg", QSize(16, 16))) {
     connect(cover_, &PauseCover::clicked, this, &GamePause::resumeAsked);
     ShowState();
