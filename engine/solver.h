@@ -1,5 +1,5 @@
-// A plain backtracking solver on board values. The game never solves for the player; the answer
-// page of a printed set is the one place that shows a solution.
+// The backtracking solver on board values (the logic's, see logic/solver.h): printed answer pages
+// and the check of the player's digits against the solution.
 #pragma once
 
 #include "board.h"

@@ -10,7 +10,7 @@
 #include <set>
 
 #include "parallel.h"
-#include "solver.h"
+#include "engine/logic/solver.h"
 
 namespace vantrel::catalogue {
 

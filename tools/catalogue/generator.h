@@ -6,9 +6,12 @@
 #include <functional>
 #include <vector>
 
-#include "grader.h"
+#include "engine/logic/grader.h"
 
 namespace vantrel::catalogue {
+
+// The game's solving logic (Grid, Tier, Technique, Grade, Rate, ...) is the tool's vocabulary.
+using namespace logic;
 
 struct GivenRange {
     int fewest;

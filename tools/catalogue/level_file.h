@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "grid.h"
+#include "engine/logic/grid.h"
 
 namespace vantrel::catalogue {
+
+// The game's solving logic (Grid, Tier, Technique, Grade, Rate, ...) is the tool's vocabulary.
+using namespace logic;
 
 // The first Easy puzzle, fixed since the first release.
 inline constexpr const char* kEasy0001 =

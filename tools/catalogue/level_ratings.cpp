@@ -8,7 +8,7 @@
 
 #include "level_file.h"
 #include "parallel.h"
-#include "solver.h"
+#include "engine/logic/solver.h"
 
 namespace vantrel::catalogue {
 

@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "rating.h"
+#include "engine/logic/rating.h"
 
 namespace vantrel::catalogue {
+
+// The game's solving logic (Grid, Tier, Technique, Grade, Rate, ...) is the tool's vocabulary.
+using namespace logic;
 
 struct LevelRatings {
     std::vector<Grid> puzzles;  // as the file holds them

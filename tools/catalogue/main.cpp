@@ -19,7 +19,7 @@
 #include "level_ratings.h"
 #include "ordering.h"
 #include "plot.h"
-#include "solver.h"
+#include "engine/logic/solver.h"
 #include "verify.h"
 
 namespace {

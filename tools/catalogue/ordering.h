@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "rating.h"
+#include "engine/logic/rating.h"
 
 namespace vantrel::catalogue {
+
+// The game's solving logic (Grid, Tier, Technique, Grade, Rate, ...) is the tool's vocabulary.
+using namespace logic;
 
 // Indexes of `puzzles` in rating order, ties in the order of the puzzle texts. With
 // `keepFirst`, index 0 comes first; the caller sees to it that nothing rates below it.

@@ -8,8 +8,8 @@
 
 #include "generator.h"
 #include "parallel.h"
-#include "rating.h"
-#include "solver.h"
+#include "engine/logic/rating.h"
+#include "engine/logic/solver.h"
 
 namespace vantrel::catalogue {
 

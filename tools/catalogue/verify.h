@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "grader.h"
+#include "engine/logic/grader.h"
 #include "level_file.h"
 
 namespace vantrel::catalogue {
+
+// The game's solving logic (Grid, Tier, Technique, Grade, Rate, ...) is the tool's vocabulary.
+using namespace logic;
 
 struct LevelFigures {
     int fewest = 81;

@@ -2,9 +2,9 @@
 // puzzle, and the rating of the whole catalogue as `grade` and `order` do it.
 #include <benchmark/benchmark.h>
 
-#include "grader.h"
+#include "engine/logic/grader.h"
 #include "level_ratings.h"
-#include "rating.h"
+#include "engine/logic/rating.h"
 #include "verify.h"
 
 namespace {

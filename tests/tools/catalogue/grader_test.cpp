@@ -1,5 +1,5 @@
 // Solver, grader and generator of the catalogue tool.
-#include "grader.h"
+#include "engine/logic/grader.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 
 #include "generator.h"
-#include "solver.h"
+#include "engine/logic/solver.h"
 #include "verify.h"
 
 namespace vantrel::catalogue {

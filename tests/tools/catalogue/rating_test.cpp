@@ -1,6 +1,6 @@
 // The difficulty rating: known puzzles climb with their techniques, every turn of a puzzle rates
 // the same, and the parts of the rating move the way the README says.
-#include "rating.h"
+#include "engine/logic/rating.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "level_file.h"
 #include "level_ratings.h"
-#include "solver.h"
+#include "engine/logic/solver.h"
 
 namespace vantrel::catalogue {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "solver.h"
 
-namespace vantrel::catalogue {
+namespace vantrel::logic {
 
 namespace {
 
@@ -35,9 +35,17 @@ bool Follow(Technique technique, SolveState& state, Deduction& scratch, bool& br
     return true;
 }
 
-void Refute(Deduction& out, int cell, int digit, const std::string& how) {
-    out.removals[cell] |= static_cast<Mask>(1u << digit);
-    if (out.record) out.notes.push_back(CellName(cell) + "-" + std::to_string(digit) + " " + how);
+void Refute(Deduction& out, Technique technique, int cell, int digit, int depth) {
+    const Mask bit = static_cast<Mask>(1u << digit);
+    out.removals[cell] |= bit;
+    if (!out.record) return;
+    Finding finding;
+    finding.technique = technique;
+    finding.cells.push_back(cell);
+    finding.digits = bit;
+    finding.removals.emplace_back(cell, bit);
+    finding.depth = depth;
+    out.findings.push_back(std::move(finding));
 }
 
 bool FindByTrial(const SolveState& state, Deduction& out) {
@@ -48,7 +56,7 @@ bool FindByTrial(const SolveState& state, Deduction& out) {
             Grid assumed = state.values;
             assumed[cell] = static_cast<std::uint8_t>(d);
             if (CountSolutions(assumed, 1) == 0) {
-                Refute(out, cell, d, "(no solution)");
+                Refute(out, Technique::Trial, cell, d, 0);
                 any = true;
             }
         }
@@ -69,7 +77,7 @@ bool FindByContradiction(Technique technique, const SolveState& state, Deduction
             Assumption a{cell, d, state};
             a.state.Place(cell, d);
             if (a.state.Broken()) {
-                Refute(out, cell, d, "breaks the grid at once");
+                Refute(out, technique, cell, d, 0);
                 any = true;
             } else {
                 alive.push_back(std::move(a));
@@ -84,8 +92,7 @@ bool FindByContradiction(Technique technique, const SolveState& state, Deduction
             bool broken = false;
             if (!Follow(technique, a.state, scratch, broken)) continue;
             if (broken) {
-                Refute(out, a.cell, a.digit,
-                       "(contradiction after " + std::to_string(depth) + " rounds)");
+                Refute(out, technique, a.cell, a.digit, depth);
                 any = true;
             } else if (a.state.empty > 0) {
                 next.push_back(std::move(a));
@@ -96,4 +103,4 @@ bool FindByContradiction(Technique technique, const SolveState& state, Deduction
     return any;
 }
 
-}  // namespace vantrel::catalogue
+}  // namespace vantrel::logic

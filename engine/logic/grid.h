@@ -1,4 +1,4 @@
-// The catalogue tool's view of a puzzle: 81 values in row-major order, as the level files hold
+// The solving logic's view of a puzzle: 81 values in row-major order, as the level files hold
 // them, with the unit and peer tables that solver and grader share.
 #pragma once
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace vantrel::catalogue {
+namespace vantrel::logic {
 
 // values[row * 9 + column], both 0-based; 0 is an empty cell.
 using Grid = std::array<std::uint8_t, 81>;
@@ -46,4 +46,4 @@ int GivenCount(const Grid& grid);
 // True when no given repeats a digit of its row, column or box.
 bool GivensAreConsistent(const Grid& grid);
 
-}  // namespace vantrel::catalogue
+}  // namespace vantrel::logic

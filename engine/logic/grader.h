@@ -8,7 +8,7 @@
 
 #include "techniques.h"
 
-namespace vantrel::catalogue {
+namespace vantrel::logic {
 
 // One round of the path.
 struct Round {
@@ -19,7 +19,8 @@ struct Round {
 
 struct Step {
     Technique technique;
-    std::string text;
+    std::string text;  // NoteOf(finding) after the technique's name
+    Finding finding;
 };
 
 struct Grading {
@@ -37,8 +38,12 @@ struct Grading {
     Tier tier() const { return solved ? hardest() : Tier::Extreme; }
 };
 
+// The simplest technique up to `ceiling` that finds anything in `state`, all it finds in `found`
+// (cleared first); false when none does.
+bool FindSimplest(const SolveState& state, Tier ceiling, Deduction& found, Round& round);
+
 // Uses only techniques up to `ceiling`. With the Extreme ceiling every puzzle with exactly one
 // solution is solved.
 Grading Grade(const Grid& puzzle, Tier ceiling = Tier::Difficult, bool recordSteps = false);
 
-}  // namespace vantrel::catalogue
+}  // namespace vantrel::logic

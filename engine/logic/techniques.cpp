@@ -8,7 +8,7 @@
 
 #include "engine/levels.h"
 
-namespace vantrel::catalogue {
+namespace vantrel::logic {
 
 namespace {
 
@@ -32,7 +32,7 @@ void ForEachCombination(int count, int n, Visit&& visit) {
     }
 }
 
-// Collects the removals of one instance; Note() keeps its text when anything went.
+// Collects the removals of one instance; Note() keeps its finding when anything went.
 class Instance {
 public:
     Instance(const SolveState& state, Deduction& out) : state_(state), out_(out) {}
@@ -42,14 +42,16 @@ public:
         if (gone == 0) return;
         out_.removals[cell] |= gone;
         changed_ = true;
-        if (out_.record)
-            removed_.append(" ").append(CellName(cell)).append("-").append(DigitsOf(gone));
+        if (out_.record) finding_.removals.emplace_back(cell, gone);
     }
 
-    // `describe` builds the text only when a listing is asked for.
+    // `describe` fills in houses, cells and digits only when findings are recorded.
     template <typename Describe>
     bool Note(Describe&& describe) {
-        if (changed_ && out_.record) out_.notes.push_back(describe() + removed_);
+        if (changed_ && out_.record) {
+            describe(finding_);
+            out_.findings.push_back(std::move(finding_));
+        }
         return changed_;
     }
 
@@ -57,8 +59,17 @@ private:
     const SolveState& state_;
     Deduction& out_;
     bool changed_ = false;
-    std::string removed_;
+    Finding finding_;
 };
+
+// The cells of `unit` at the positions set in `positions`.
+std::vector<int> CellsAt(const std::array<int, 9>& unit, Mask positions) {
+    std::vector<int> cells;
+    for (int k = 0; k < 9; ++k) {
+        if (positions & (1u << k)) cells.push_back(unit[k]);
+    }
+    return cells;
+}
 
 // Cells of the unit that still hold candidate d, as a 9-bit mask of positions in the unit.
 Mask PositionsOf(const SolveState& s, const std::array<int, 9>& unit, int d) {
@@ -69,22 +80,28 @@ Mask PositionsOf(const SolveState& s, const std::array<int, 9>& unit, int d) {
     return positions;
 }
 
-void AddPlacement(Deduction& out, int cell, int d, const char* how) {
+// `unit` is the house a hidden single lives in; -1 for a naked single.
+void AddPlacement(Deduction& out, int cell, int d, int unit) {
     const std::pair<int, int> placement{cell, d};
     if (std::find(out.placements.begin(), out.placements.end(), placement) !=
         out.placements.end()) {
         return;
     }
     out.placements.push_back(placement);
-    if (out.record)
-        out.notes.push_back(std::string(how) + CellName(cell) + "=" + std::to_string(d));
+    if (!out.record) return;
+    Finding finding;
+    if (unit >= 0) finding.houses.push_back(unit);
+    finding.cells.push_back(cell);
+    finding.digits = Bit(d);
+    finding.placements.push_back(placement);
+    out.findings.push_back(std::move(finding));
 }
 
 bool NakedSingles(const SolveState& s, Deduction& out) {
     bool any = false;
     for (int cell = 0; cell < 81; ++cell) {
         if (s.values[cell] == 0 && std::popcount(s.candidates[cell]) == 1) {
-            AddPlacement(out, cell, std::countr_zero(s.candidates[cell]), "");
+            AddPlacement(out, cell, std::countr_zero(s.candidates[cell]), -1);
             any = true;
         }
     }
@@ -93,7 +110,8 @@ bool NakedSingles(const SolveState& s, Deduction& out) {
 
 bool HiddenSingles(const SolveState& s, Deduction& out) {
     bool any = false;
-    for (const auto& unit : Units()) {
+    for (int u = 0; u < 27; ++u) {
+        const auto& unit = Units()[u];
         Mask once = 0;
         Mask twice = 0;
         for (const int cell : unit) {
@@ -104,7 +122,7 @@ bool HiddenSingles(const SolveState& s, Deduction& out) {
         for (const int cell : unit) {
             // Two lone digits in one cell is a clash; both go in so that Apply sees it.
             for (Mask here = s.candidates[cell] & lone; here != 0; here &= here - 1) {
-                AddPlacement(out, cell, std::countr_zero(here), "");
+                AddPlacement(out, cell, std::countr_zero(here), u);
                 any = true;
             }
         }
@@ -139,7 +157,11 @@ bool LockedCandidates(const SolveState& s, Deduction& out, bool fromBox) {
                     if (std::find(unit.begin(), unit.end(), cell) == unit.end())
                         instance.Remove(cell, Bit(d));
                 }
-                any |= instance.Note([&] { return std::to_string(d) + " locked,"; });
+                any |= instance.Note([&](Finding& f) {
+                    f.houses = {u, target};
+                    f.cells = CellsAt(unit, positions);
+                    f.digits = Bit(d);
+                });
             }
         }
     }
@@ -148,7 +170,8 @@ bool LockedCandidates(const SolveState& s, Deduction& out, bool fromBox) {
 
 bool NakedSubset(const SolveState& s, Deduction& out, int n) {
     bool any = false;
-    for (const auto& unit : Units()) {
+    for (int u = 0; u < 27; ++u) {
+        const auto& unit = Units()[u];
         int cells[9];
         int count = 0;
         for (const int cell : unit) {
@@ -165,7 +188,11 @@ bool NakedSubset(const SolveState& s, Deduction& out, int n) {
                 for (int i = 0; i < n; ++i) member |= cells[idx[i]] == cell;
                 if (!member) instance.Remove(cell, together);
             }
-            any |= instance.Note([&] { return "{" + DigitsOf(together).append("}"); });
+            any |= instance.Note([&](Finding& f) {
+                f.houses = {u};
+                for (int i = 0; i < n; ++i) f.cells.push_back(cells[idx[i]]);
+                f.digits = together;
+            });
         });
     }
     return any;
@@ -173,7 +200,8 @@ bool NakedSubset(const SolveState& s, Deduction& out, int n) {
 
 bool HiddenSubset(const SolveState& s, Deduction& out, int n) {
     bool any = false;
-    for (const auto& unit : Units()) {
+    for (int u = 0; u < 27; ++u) {
+        const auto& unit = Units()[u];
         int digits[9];
         Mask positions[10]{};
         int count = 0;
@@ -195,7 +223,11 @@ bool HiddenSubset(const SolveState& s, Deduction& out, int n) {
                 if (where & (1u << k))
                     instance.Remove(unit[k], static_cast<Mask>(kAllDigits & ~keep));
             }
-            any |= instance.Note([&] { return "{" + DigitsOf(keep).append("}"); });
+            any |= instance.Note([&](Finding& f) {
+                f.houses = {u};
+                f.cells = CellsAt(unit, where);
+                f.digits = keep;
+            });
         });
     }
     return any;
@@ -232,8 +264,17 @@ bool Fish(const SolveState& s, Deduction& out, int n) {
                         if (!baseLine) instance.Remove(Units()[cross + k][j], Bit(d));
                     }
                 }
-                any |= instance.Note(
-                    [&] { return std::to_string(d) + (base == 0 ? " in rows," : " in columns,"); });
+                any |= instance.Note([&](Finding& f) {
+                    for (int i = 0; i < n; ++i) f.houses.push_back(base + lines[idx[i]]);
+                    for (int k = 0; k < 9; ++k) {
+                        if (covered & (1u << k)) f.houses.push_back(cross + k);
+                    }
+                    for (int i = 0; i < n; ++i) {
+                        const auto more = CellsAt(Units()[base + lines[idx[i]]], positions[idx[i]]);
+                        f.cells.insert(f.cells.end(), more.begin(), more.end());
+                    }
+                    f.digits = Bit(d);
+                });
             });
         }
     }
@@ -267,9 +308,9 @@ bool Wing(const SolveState& s, Deduction& out, int pivotSize) {
                     if (pivotSize == 3 && !ArePeers(cell, pivot)) continue;
                     instance.Remove(cell, z);
                 }
-                any |= instance.Note([&] {
-                    return "pivot " + CellName(pivot) + ", pincers " + CellName(a) + " " +
-                           CellName(b) + ",";
+                any |= instance.Note([&](Finding& f) {
+                    f.cells = {pivot, a, b};
+                    f.digits = z;
                 });
             }
         }
@@ -315,10 +356,12 @@ bool Deduction::Empty() const {
 void Deduction::Clear() {
     placements.clear();
     removals.fill(0);
-    notes.clear();
+    findings.clear();
 }
 
-bool FindBasic(Technique technique, const SolveState& state, Deduction& out) {
+namespace {
+
+bool FindBasicUnnamed(Technique technique, const SolveState& state, Deduction& out) {
     switch (technique) {
         case Technique::NakedSingle:
             return NakedSingles(state, out);
@@ -350,6 +393,53 @@ bool FindBasic(Technique technique, const SolveState& state, Deduction& out) {
             return HiddenSubset(state, out, 4);
         default:
             return false;
+    }
+}
+
+}  // namespace
+
+bool FindBasic(Technique technique, const SolveState& state, Deduction& out) {
+    const std::size_t before = out.findings.size();
+    const bool any = FindBasicUnnamed(technique, state, out);
+    for (std::size_t i = before; i < out.findings.size(); ++i) out.findings[i].technique = technique;
+    return any;
+}
+
+std::string NoteOf(const Finding& finding) {
+    std::string removed;
+    for (const auto& [cell, digits] : finding.removals) {
+        removed.append(" ").append(CellName(cell)).append("-").append(DigitsOf(digits));
+    }
+    const std::string digit = DigitsOf(finding.digits);
+    switch (finding.technique) {
+        case Technique::NakedSingle:
+        case Technique::HiddenSingle: {
+            const auto& [cell, d] = finding.placements.front();
+            return CellName(cell) + "=" + std::to_string(d);
+        }
+        case Technique::Pointing:
+        case Technique::Claiming:
+            return digit + " locked," + removed;
+        case Technique::XWing:
+        case Technique::Swordfish:
+            return digit + (finding.houses.front() < 9 ? " in rows," : " in columns,") + removed;
+        case Technique::XYWing:
+        case Technique::XYZWing:
+            return "pivot " + CellName(finding.cells[0]) + ", pincers " +
+                   CellName(finding.cells[1]) + " " + CellName(finding.cells[2]) + "," + removed;
+        case Technique::ContradictionChain:
+        case Technique::ContradictionNet:
+        case Technique::Trial: {
+            const auto& [cell, gone] = finding.removals.front();
+            const std::string how = finding.technique == Technique::Trial ? "(no solution)"
+                                    : finding.depth == 0
+                                        ? "breaks the grid at once"
+                                        : "(contradiction after " +
+                                              std::to_string(finding.depth) + " rounds)";
+            return CellName(cell) + "-" + DigitsOf(gone) + " " + how;
+        }
+        default:
+            return "{" + digit + "}" + removed;
     }
 }
 
@@ -417,4 +507,4 @@ std::string_view TierName(Tier tier) {
     return kLevels[static_cast<std::size_t>(tier)].name;
 }
 
-}  // namespace vantrel::catalogue
+}  // namespace vantrel::logic

@@ -11,7 +11,7 @@
 
 #include "grid.h"
 
-namespace vantrel::catalogue {
+namespace vantrel::logic {
 
 // In order of preference; the tier of each decides the level it stands for.
 enum class Technique {
@@ -57,11 +57,25 @@ struct SolveState {
     bool Broken() const;
 };
 
+// One instance of a technique, with what a person needs to see it.
+struct Finding {
+    Technique technique = Technique::NakedSingle;
+    std::vector<int> houses;  // units (rows 0..8, columns 9..17, boxes 18..26) it works in
+    std::vector<int> cells;   // the cells that prove it
+    Mask digits = 0;          // the digits it is about
+    std::vector<std::pair<int, int>> placements;  // (cell, digit)
+    std::vector<std::pair<int, Mask>> removals;   // (cell, digits), in the order found
+    int depth = 0;  // contradictions: rounds until the grid broke (0: at once)
+};
+
+// The text of a step listing, e.g. "7 locked, r4c1-7 r4c2-7" or "r3c4-7 breaks the grid at once".
+std::string NoteOf(const Finding& finding);
+
 // What one technique finds in one state, applied together afterwards.
 struct Deduction {
     std::vector<std::pair<int, int>> placements;  // (cell, digit)
     std::array<Mask, 81> removals{};
-    std::vector<std::string> notes;  // one per instance, only when recording
+    std::vector<Finding> findings;  // one per instance, only when recording
     bool record = false;
 
     bool Empty() const;
@@ -82,4 +96,4 @@ int SinglesAvailable(const SolveState& state);
 // "rXcY" and the digits of a mask, for step listings.
 std::string DigitsOf(Mask mask);
 
-}  // namespace vantrel::catalogue
+}  // namespace vantrel::logic

@@ -1,7 +1,7 @@
-// Unit and peer tables are built once; every other routine of the tool reads them.
+// Unit and peer tables are built once; every other routine of the logic reads them.
 #include "grid.h"
 
-namespace vantrel::catalogue {
+namespace vantrel::logic {
 
 const std::array<std::array<int, 9>, 27>& Units() {
     static const auto units = [] {
@@ -99,4 +99,4 @@ bool GivensAreConsistent(const Grid& grid) {
     return true;
 }
 
-}  // namespace vantrel::catalogue
+}  // namespace vantrel::logic

@@ -5,11 +5,11 @@
 
 #include "techniques.h"
 
-namespace vantrel::catalogue {
+namespace vantrel::logic {
 
 // Every candidate that `technique` (ContradictionChain, ContradictionNet or Trial) refutes at
 // the smallest depth any candidate needs, added to `out` as removals; `depth` gets that number of
 // rounds (0 for Trial). False when it refutes nothing.
 bool FindByContradiction(Technique technique, const SolveState& state, Deduction& out, int& depth);
 
-}  // namespace vantrel::catalogue
+}  // namespace vantrel::logic

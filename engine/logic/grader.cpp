@@ -6,11 +6,8 @@
 
 #include "contradiction.h"
 
-namespace vantrel::catalogue {
+namespace vantrel::logic {
 
-namespace {
-
-// The simplest technique that finds anything; false when none up to the ceiling does.
 bool FindSimplest(const SolveState& state, Tier ceiling, Deduction& found, Round& round) {
     for (int t = 0; t < kTechniqueCount; ++t) {
         const Technique technique = static_cast<Technique>(t);
@@ -28,9 +25,12 @@ bool FindSimplest(const SolveState& state, Tier ceiling, Deduction& found, Round
     return false;
 }
 
+namespace {
+
 void Record(const Round& round, const Deduction& found, Grading& grading) {
-    for (const std::string& note : found.notes) {
-        grading.steps.push_back({round.technique, TechniqueName(round.technique) + (": " + note)});
+    for (const Finding& finding : found.findings) {
+        grading.steps.push_back(
+            {round.technique, TechniqueName(round.technique) + (": " + NoteOf(finding)), finding});
     }
 }
 
@@ -65,4 +65,4 @@ Grading Grade(const Grid& puzzle, Tier ceiling, bool recordSteps) {
     return grading;
 }
 
-}  // namespace vantrel::catalogue
+}  // namespace vantrel::logic

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace vantrel::catalogue {
+namespace vantrel::logic {
 
 namespace {
 
@@ -57,4 +57,4 @@ std::optional<Rating> Rate(const Grid& puzzle) {
     return RatePath(grading.path);
 }
 
-}  // namespace vantrel::catalogue
+}  // namespace vantrel::logic

@@ -7,7 +7,7 @@
 
 #include "grader.h"
 
-namespace vantrel::catalogue {
+namespace vantrel::logic {
 
 struct Rating {
     double value = 0;     // hardest + kEffortScale * log2(1 + effort)
@@ -29,4 +29,4 @@ Rating RatePath(const std::vector<Round>& path);
 // Nothing for a puzzle without exactly one solution.
 std::optional<Rating> Rate(const Grid& puzzle);
 
-}  // namespace vantrel::catalogue
+}  // namespace vantrel::logic

@@ -2,14 +2,23 @@
 // grids for the generator. It knows nothing of human techniques; see grader.h for those.
 #pragma once
 
+#include <optional>
 #include <random>
 
 #include "grid.h"
 
-namespace vantrel::catalogue {
+namespace vantrel::logic {
 
 // Counts solutions, stopping once `limit` are found. Inconsistent givens give 0.
 int CountSolutions(const Grid& puzzle, int limit = 2);
+
+struct Solutions {
+    int count = 0;  // up to the limit
+    Grid first{};   // the first one found, when count > 0
+};
+
+// The count and the first solution from one search.
+Solutions FindSolutions(const Grid& puzzle, int limit = 2);
 
 // How many positions the search visits to settle uniqueness: a measure of the puzzle that
 // knows nothing of human techniques.
@@ -21,4 +30,4 @@ std::optional<Grid> Solve(const Grid& puzzle);
 // A complete valid grid drawn at random.
 Grid RandomSolution(std::mt19937_64& random);
 
-}  // namespace vantrel::catalogue
+}  // namespace vantrel::logic

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <bit>
 
-namespace vantrel::catalogue {
+namespace vantrel::logic {
 
 namespace {
 
@@ -95,6 +95,14 @@ int CountSolutions(const Grid& puzzle, int limit) {
     return search.found;
 }
 
+Solutions FindSolutions(const Grid& puzzle, int limit) {
+    Search search;
+    search.limit = limit;
+    if (!search.Load(puzzle)) return {};
+    search.Run();
+    return {search.found, search.first};
+}
+
 long SearchNodes(const Grid& puzzle) {
     Search search;
     search.limit = 2;
@@ -118,4 +126,4 @@ Grid RandomSolution(std::mt19937_64& random) {
     return search.first;
 }
 
-}  // namespace vantrel::catalogue
+}  // namespace vantrel::logic
