@@ -144,6 +144,7 @@ void Game::NewGame() {
     solved_ = false;
     mode_ = TMode::Play;
     usermovecount_ = 0;
+    explainedSteps_ = 0;
     paused_ = false;
     ForgetHistory();
     StartClock();

@@ -102,6 +102,9 @@ public:
     TMode mode() const { return mode_; }
     bool solved() const { return solved_; }
     int Usermovecount() const { return usermovecount_; }
+    // Steps the player had explained in this game; a new game starts from none.
+    void CountExplainedStep() { ++explainedSteps_; }
+    int ExplainedSteps() const { return explainedSteps_; }
     int filledCount() const { return filledCount_; }
 
     // The number of the current puzzle; the window sets it before loading.
@@ -124,6 +127,7 @@ private:
     TMode mode_ = TMode::CreateCase;
     bool solved_ = false;
     int usermovecount_ = 0;
+    int explainedSteps_ = 0;
     int filledCount_ = 0;
     bool paused_ = false;
     std::vector<Move> history_;

@@ -94,9 +94,50 @@ enum Msg : int {
     kMsgRedone = 68,
     kMsgMarkOn = 69,
     kMsgMarkOff = 70,
+    // The step explainer: the grader's techniques by name, houses and cells, and the sentences
+    // of its second press (%1.. are houses, cells and digits).
+    kMsgTechNakedSingle = 71,
+    kMsgTechHiddenSingle = 72,
+    kMsgTechPointing = 73,
+    kMsgTechClaiming = 74,
+    kMsgTechNakedPair = 75,
+    kMsgTechHiddenPair = 76,
+    kMsgTechNakedTriple = 77,
+    kMsgTechHiddenTriple = 78,
+    kMsgTechXWing = 79,
+    kMsgTechXYWing = 80,
+    kMsgTechXYZWing = 81,
+    kMsgTechSwordfish = 82,
+    kMsgTechNakedQuad = 83,
+    kMsgTechHiddenQuad = 84,
+    kMsgTechContradictionChain = 85,
+    kMsgTechContradictionNet = 86,
+    kMsgTechTrial = 87,
+    kMsgExplainRow = 88,
+    kMsgExplainColumn = 89,
+    kMsgExplainBox = 90,
+    kMsgExplainCell = 91,
+    kMsgExplainWhere = 92,
+    kMsgExplainWhyNaked = 93,
+    kMsgExplainWhyHidden = 94,
+    kMsgExplainWhyLocked = 95,
+    kMsgExplainWhyNakedSet = 96,
+    kMsgExplainWhyHiddenSet = 97,
+    kMsgExplainWhyFish = 98,
+    kMsgExplainWhyWing = 99,
+    kMsgExplainWhyChain = 100,
+    kMsgExplainNoPlace = 101,
+    kMsgExplainNoDigit = 102,
+    kMsgExplainTwice = 103,
+    kMsgExplainPlace = 104,
+    kMsgExplainSearchOnly = 105,
+    kMsgExplainWrongDigit = 106,
+    kMsgExplainNoStep = 107,
+    kMsgExplainSearch = 108,
+    kMsgExplainWrongTitle = 109,
 };
 
-inline constexpr int kMessageRows = 71;
+inline constexpr int kMessageRows = 110;
 
 // A window's string list. Its rows hold the language the window's translator last applied; the
 // main window's holds the message table, which a language switch replaces as a whole.

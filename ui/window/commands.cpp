@@ -16,6 +16,7 @@
 #include "ui/window/form_vantrel.h"
 #include "ui/window/idle_updates.h"
 #include "ui/window/keyboard_reach.h"
+#include "ui/window/step_explainer.h"
 
 namespace vantrel::ui {
 
@@ -173,6 +174,20 @@ std::vector<Command> BuildTable() {
          .control = "LMDSpinEdit",
          .hint = "LMDSpinEdit",
          .tab = 14},
+        {.action = "ActionExplain",
+         .execute = [](W& w) { w.Explainer()->Press(); },
+         .update =
+             [](W& w) {
+                 const Game& game = w.game();
+                 Enable(w.ActionExplain,
+                        game.mode() == TMode::Play && !game.solved() && !game.paused());
+             },
+         .keys = {Ctrl(Qt::Key_H)},
+         .control = "sbExplain",
+         .picture = ":/glyphs/explain.svg",
+         .pictureSize = 20,
+         .hint = "ActionExplain",
+         .tab = 29},
         {.action = "ActionUndo",
          .execute = &W::ActionUndoExecute,
          .update = [](W& w) { Enable(w.ActionUndo, w.game().CanUndo()); },

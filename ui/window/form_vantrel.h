@@ -30,6 +30,8 @@
 
 namespace vantrel::ui {
 
+class StepExplainer;
+
 // The English name of level 0..3, as lblLevel shows it and the database keys on it.
 QString LevelName(int level);
 
@@ -47,6 +49,7 @@ public:
     Game& game() { return game_; }
     BoardGrid* AdvStringGrid() const { return grid_; }
     CandidatePanels* Candidates() const { return candidates_; }
+    StepExplainer* Explainer() const { return explainer_; }
     // The current level: the text of lblLevel.
     QString CurrentLevel() const { return lblLevel->text(); }
     // Solutions not yet in the database; the exit reports those still left.
@@ -130,6 +133,7 @@ public:
     QAction* ActionUndo = nullptr;
     QAction* ActionRedo = nullptr;
     QAction* ActionPause = nullptr;
+    QAction* ActionExplain = nullptr;
     QAction* ActionPrint = nullptr;
     QTimer* Chrono = nullptr;
     QTimer* Timer = nullptr;
@@ -187,6 +191,7 @@ private:
     // What is written about the player's play and when; the window drives it from its clock tick.
     progress::Progress progress_;
     GamePause* pause_ = nullptr;
+    StepExplainer* explainer_ = nullptr;
     Announcer* announcer_ = nullptr;  // what a screen reader hears without a focus move
     IdleUpdates updates_;
     BoardGrid* grid_ = nullptr;

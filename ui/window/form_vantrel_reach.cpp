@@ -6,6 +6,7 @@
 #include "ui/window/fitting_check_box.h"
 #include "ui/window/form_vantrel.h"
 #include "ui/window/keyboard_reach.h"
+#include "ui/window/step_explainer.h"
 
 namespace vantrel::ui {
 
@@ -22,6 +23,19 @@ void TFormVantrel::BuildCommands() {
     ActionUndo = action("ActionUndo");
     ActionRedo = action("ActionRedo");
     ActionPause = action("ActionPause");
+    ActionExplain = action("ActionExplain");
+    explainer_ = new StepExplainer(
+        grid_, game_, StrList,
+        [this](int column, int row, int digit) {
+            grid_->SetCurrent(column, row);
+            AdvStringGridKeyPress(QChar('0' + digit));
+        },
+        this);
+    explainer_->SetCommand(ActionExplain, findChild<QToolButton*>("sbExplain"));
+    connect(explainer_, &StepExplainer::stepExplained, this, [this] {
+        game_.CountExplainedStep();
+        progress_.Kept().Changed();
+    });
     const char* levels[4] = {"ActionEasy", "ActionMedium", "ActionDifficult", "ActionExtreme"};
     for (int level = 0; level < 4; ++level) LevelActions[level] = action(levels[level]);
     // The pause's glyph, hint and name follow the game's state, so they are set there.

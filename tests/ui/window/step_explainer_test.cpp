@@ -1,0 +1,128 @@
+// The step explainer in the window: three presses name, show and play a step that Ctrl+Z takes
+// back, a wrong digit is cleared first, any other key or a click ends it, and its words exist in
+// every language at the moment they are used.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QToolButton>
+
+#include "lang/languages.h"
+#include "ui/window/step_explainer.h"
+#include "ui/window/step_overlay.h"
+#include "ui/window/step_texts.h"
+#include "window_fixture.h"
+
+namespace vantrel::testing {
+namespace {
+
+class StepExplainerTest : public ::testing::Test, public WindowTest {
+public:
+    StepExplainerTest() {
+        QApplication::setActiveWindow(form.get());
+        Load("Easy", 1);
+    }
+    ui::BoardGrid* grid() { return form->AdvStringGrid(); }
+    ui::StepExplainer* explainer() { return form->Explainer(); }
+    bool Shown() { return form->findChild<ui::StepOverlay*>("StepOverlay")->isVisible(); }
+    void Press(QKeySequence keys) {
+        QApplication::setActiveWindow(form.get());
+        SpinEventLoop(5);
+        QTest::keySequence(grid(), keys);
+    }
+    void Explain() { Press(QKeySequence(Qt::CTRL | Qt::Key_H)); }
+    int Filled() {
+        int n = 0;
+        for (int row = 0; row < 9; ++row)
+            for (int col = 0; col < 9; ++col) n += Value(col, row) != 0;
+        return n;
+    }
+};
+
+TEST_F(StepExplainerTest, ThreePressesPlayTheStepAsAMoveThatCtrlZTakesBack) {
+    const int before = Filled();
+    Explain();
+    EXPECT_EQ(explainer()->stage(), 1);
+    EXPECT_TRUE(Shown());
+    Explain();
+    EXPECT_EQ(explainer()->stage(), 2);
+    EXPECT_EQ(Filled(), before);
+    Explain();
+    EXPECT_EQ(explainer()->stage(), 0);
+    EXPECT_FALSE(Shown());
+    ASSERT_EQ(Filled(), before + 1);
+    const int col = grid()->Col();
+    const int row = grid()->Row();
+    EXPECT_EQ(Value(col, row), kEasy0001Solution[row * 9 + col] - '0');
+    EXPECT_EQ(form->game().Usermovecount(), 1);
+    EXPECT_EQ(form->game().ExplainedSteps(), 1);
+    Press(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(Value(col, row), 0);
+    EXPECT_EQ(Filled(), before);
+}
+
+TEST_F(StepExplainerTest, AWrongDigitIsClearedBeforeAnyStep) {
+    BoxAnswerer answerer(QMessageBox::Ok);
+    grid()->SetCurrent(1, 0);
+    QTest::keyClick(grid(), '7');  // r1c2 may take 7 by the rule; its solution is 8
+    ASSERT_EQ(Value(1, 0), 7);
+    grid()->SetCurrent(8, 8);
+    for (int press = 0; press < 3; ++press) Explain();
+    EXPECT_EQ(Value(1, 0), 0);
+    EXPECT_EQ(grid()->Col(), 1);
+    EXPECT_EQ(grid()->Row(), 0);
+}
+
+TEST_F(StepExplainerTest, AnyOtherKeyOrAClickEndsIt) {
+    const int before = Filled();
+    Explain();
+    Explain();
+    ASSERT_TRUE(Shown());
+    QTest::keyClick(grid(), Qt::Key_Right);
+    EXPECT_EQ(explainer()->stage(), 0);
+    EXPECT_FALSE(Shown());
+    Explain();
+    ASSERT_TRUE(Shown());
+    QTest::mouseClick(grid(), Qt::LeftButton, {}, ui::BoardGrid::CellRect(4, 4).center());
+    EXPECT_FALSE(Shown());
+    Explain();
+    ASSERT_EQ(explainer()->stage(), 1);
+    // The button goes on with the explanation instead of ending it.
+    QTest::mouseClick(form->findChild<QToolButton*>("sbExplain"), Qt::LeftButton);
+    EXPECT_EQ(explainer()->stage(), 2);
+    Press(QKeySequence(Qt::CTRL | Qt::Key_Z));  // a shortcut is a key too
+    EXPECT_EQ(explainer()->stage(), 0);
+    EXPECT_EQ(Filled(), before);
+}
+
+// Every technique's headline and reasoning, in each language, with every place filled in.
+TEST(StepTexts, EveryLanguageHasTheWordsOfEveryStep) {
+    logic::Explanation step;
+    step.kind = logic::StepKind::Deduce;
+    step.cell = 40;
+    step.digit = 5;
+    for (int t = 0; t < logic::kTechniqueCount; ++t) {
+        logic::Finding f;
+        f.technique = static_cast<logic::Technique>(t);
+        f.houses = {3, 12, 21, 5};
+        f.cells = {40, 41, 42};
+        f.digits = 1u << 5;
+        f.removals = {{50, 1u << 5}};
+        step.findings = {f, f};
+        step.contradictions = {{40, 5, {{{41, 3}}}, {logic::Breakage::Kind::NoPlace, -1, 20, 2}}};
+        QStringList english;
+        for (const lang::Language& language : lang::Languages()) {
+            const lang::StrList texts(lang::StrList::MessageRows(language.index));
+            const QString headline = ui::StepHeadline(step, texts);
+            const QString reason = ui::StepReason(step, texts);
+            SCOPED_TRACE(headline.toStdString());
+            EXPECT_FALSE(headline.isEmpty());
+            EXPECT_GT(reason.size(), 20);
+            EXPECT_FALSE(headline.contains('%') || reason.contains('%')) << reason.toStdString();
+            if (language.index == 2) english << headline << reason;
+        }
+        EXPECT_TRUE(english.at(1).contains("row 5, column 5")) << english.at(1).toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace vantrel::testing

@@ -1,0 +1,37 @@
+// What an explained step shows on the board: its houses outlined, then the cells that prove it
+// and the digit it places, with its words in a box at the edge of the board away from the digit.
+// It lies over the board and lets every click through.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+namespace vantrel::ui {
+
+struct StepMarks {
+    std::vector<int> houses;  // outlined: rows 0..8, columns 9..17, boxes 18..26
+    std::vector<int> proof;   // shaded: the cells the reasoning rests on
+    std::vector<int> removed; // the cells a removal clears a candidate from
+    int target = -1;          // the cell placed (or the wrong digit's)
+    int digit = 0;            // shown in the target cell while it is empty
+    bool wrong = false;       // the target holds a wrong digit
+    QString text;
+};
+
+class StepOverlay : public QWidget {
+    Q_OBJECT
+public:
+    // Covers `board`'s rectangle in its parent.
+    StepOverlay(QWidget* board, QWidget* parent);
+    void ShowMarks(const StepMarks& marks);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QWidget* board_;
+    StepMarks marks_;
+};
+
+}  // namespace vantrel::ui
