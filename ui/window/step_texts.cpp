@@ -104,6 +104,12 @@ QString WhyOf(const Finding& f, const logic::Explanation& step, const lang::StrL
     }
 }
 
+// A sentence may open with a house or cell name, which the table writes in lower case.
+QString Capitalized(QString sentence) {
+    if (!sentence.isEmpty()) sentence[0] = sentence[0].toUpper();
+    return sentence;
+}
+
 }  // namespace
 
 QString HouseText(int house, const lang::StrList& texts) {
@@ -129,7 +135,7 @@ QString StepHeadline(const logic::Explanation& step, const lang::StrList& texts)
             const QString name = texts[lang::kMsgTechNakedSingle + static_cast<int>(f.technique)];
             const QString where = f.houses.empty() ? CellText(f.cells.front(), texts)
                                                    : HouseText(f.houses.front(), texts);
-            return texts[lang::kMsgExplainWhere].arg(name, where);
+            return Capitalized(texts[lang::kMsgExplainWhere].arg(name, where));
         }
         default:
             return texts[lang::kMsgExplainNoStep];
@@ -148,8 +154,8 @@ QString StepReason(const logic::Explanation& step, const lang::StrList& texts) {
             return texts[lang::kMsgExplainSearchOnly] + " " + place;
         case logic::StepKind::Deduce: {
             const Finding& f = *step.Headline();
-            if (step.findings.size() == 1) return WhyOf(f, step, texts);
-            return WhyOf(f, step, texts) + " " + place;
+            const QString why = Capitalized(WhyOf(f, step, texts));
+            return step.findings.size() == 1 ? why : why + " " + place;
         }
         default:
             return texts[lang::kMsgExplainNoStep];
