@@ -94,9 +94,47 @@ enum Msg : int {
     kMsgRedone = 68,
     kMsgMarkOn = 69,
     kMsgMarkOff = 70,
+    // The player's own puzzles: the collection's name, what a reading refused and why (a
+    // refusal's reason, "line %1: %2"), the whole text refused, the summary, the collection window.
+    kMsgMyPuzzles = 71,
+    kMsgNoPuzzleInText = 72,
+    kMsgRefusedLineTooLong = 73,
+    kMsgRefusedCharacter = 74,
+    kMsgRefusedCells = 75,
+    kMsgRefusedShortGrid = 76,
+    kMsgRefusedClashRow = 77,
+    kMsgRefusedClashColumn = 78,
+    kMsgRefusedClashBox = 79,
+    kMsgRefusedNoSolution = 80,
+    kMsgRefusedManySolutions = 81,
+    kMsgRefusedDuplicate = 82,
+    kMsgRefusedLine = 83,
+    kMsgTextTooLarge = 84,
+    kMsgTextBinary = 85,
+    kMsgTextUtf16 = 86,
+    kMsgTextNotUtf8 = 87,
+    kMsgTextCutShort = 88,
+    kMsgTakenSummary = 89,
+    kMsgMoreRefused = 90,
+    kMsgTakingPuzzles = 91,
+    kMsgAlreadyKept = 92,
+    kMsgPuzzlesNotKept = 93,
+    kMsgTypeInHint = 94,
+    kMsgRemoveOwnPuzzle = 95,
+    kMsgColumnNumber = 96,
+    kMsgColumnPuzzle = 97,
+    kMsgColumnRating = 98,
+    kMsgColumnLevel = 99,
+    kMsgColumnTakenIn = 100,
+    kMsgColumnSolved = 101,
+    kMsgColumnBestTime = 102,
+    kMsgOpenPuzzles = 103,
+    kMsgPuzzleFiles = 104,
+    kMsgFileNotRead = 105,
+    kMsgTakingCancelled = 106,
 };
 
-inline constexpr int kMessageRows = 71;
+inline constexpr int kMessageRows = 107;
 
 // A window's string list. Its rows hold the language the window's translator last applied; the
 // main window's holds the message table, which a language switch replaces as a whole.
