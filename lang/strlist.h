@@ -132,9 +132,10 @@ enum Msg : int {
     kMsgPuzzleFiles = 104,
     kMsgFileNotRead = 105,
     kMsgTakingCancelled = 106,
+    kMsgPuzzleNotRemoved = 107,
 };
 
-inline constexpr int kMessageRows = 107;
+inline constexpr int kMessageRows = 108;
 
 // A window's string list. Its rows hold the language the window's translator last applied; the
 // main window's holds the message table, which a language switch replaces as a whole.
