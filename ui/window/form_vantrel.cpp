@@ -225,7 +225,7 @@ void TFormVantrel::BuildGameCommands() {
 
 void TFormVantrel::BuildOwnPuzzles() {
     ownPuzzles = new OwnPuzzleCommands(
-        this, StrList, game_, progress_.Own(), {lblLevel, lblSolved}, LMDSpinEdit,
+        this, StrList, game_, progress_.Own(), {lblLevel, lblNumber, lblSolved}, LMDSpinEdit,
         [this](const QString& shown, const std::string& key, int number, const TBoard& puzzle) {
             LoadPuzzle(shown, key, number, puzzle);
             candidates_->HideAllPanels();

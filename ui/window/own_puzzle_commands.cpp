@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <algorithm>
 
 #include "engine/time_text.h"
 #include "ui/dialogs/message_box.h"
@@ -47,7 +48,8 @@ OwnPuzzleCommands::OwnPuzzleCommands(QWidget* window, const lang::StrList& texts
       own_(own),
       labels_(labels),
       numberBox_(numberBox),
-      load_(std::move(load)) {
+      load_(std::move(load)),
+      numberLeft_(labels.number->x()) {
     numberBox_->installEventFilter(this);
 }
 
@@ -145,6 +147,7 @@ bool OwnPuzzleCommands::Play(int number) {
 void OwnPuzzleCommands::Left() {
     number_ = 0;
     typing_ = false;
+    labels_.number->move(numberLeft_, labels_.number->y());
 }
 
 void OwnPuzzleCommands::FollowLanguage(lang::Dispatcher& dispatcher) {
@@ -175,6 +178,9 @@ void OwnPuzzleCommands::Enter() {
 void OwnPuzzleCommands::ShowLabels() {
     if (!InPlay() && !typing_) return;
     labels_.level->setText(texts_[lang::kMsgMyPuzzles]);
+    // The collection's name is longer than a level's: the number moves along, never under it.
+    const int after = labels_.level->x() + labels_.level->width() + 6;
+    labels_.number->move(std::max(numberLeft_, after), labels_.number->y());
     if (typing_) labels_.solved->setText(texts_[lang::kMsgTypeInHint]);
 }
 

@@ -5,7 +5,6 @@
 // the number box and the stored settings.
 #pragma once
 
-#include <QLabel>
 #include <QObject>
 #include <QSpinBox>
 #include <functional>
@@ -15,6 +14,7 @@
 #include "lang/dispatcher.h"
 #include "lang/strlist.h"
 #include "progress/own_puzzles.h"
+#include "ui/anchored_label.h"
 
 namespace vantrel::ui {
 
@@ -26,9 +26,11 @@ public:
     using Load = std::function<void(const QString& shown, const std::string& key, int number,
                                     const TBoard& puzzle)>;
 
+    // Anchored labels: they size themselves to a new text, which QLabel::setText would not.
     struct Labels {
-        QLabel* level;
-        QLabel* solved;
+        AnchoredLabel* level;
+        AnchoredLabel* number;
+        AnchoredLabel* solved;
     };
 
     OwnPuzzleCommands(QWidget* window, const lang::StrList& texts, Game& game,
@@ -74,6 +76,7 @@ private:
     int number_ = 0;
     bool typing_ = false;
     QString leftLevel_;
+    int numberLeft_ = 0;  // where the number label stands beside a catalogue level's name
 };
 
 }  // namespace vantrel::ui

@@ -58,6 +58,8 @@ TEST_F(OwnPuzzlesWindowTest, PastedPuzzleIsKeptAndPlayedAsMyPuzzles) {
     EXPECT_EQ(Givens(), kEasy);
     EXPECT_EQ(form->lblLevel->text(), "My puzzles");
     EXPECT_EQ(form->lblNumber->text(), "1");
+    EXPECT_GT(form->lblNumber->x(), form->lblLevel->x() + form->lblLevel->width())
+        << "the number stands beside the longer name, not under it";
     EXPECT_EQ(form->game().mode(), TMode::Play);
     ASSERT_EQ(Collection().size(), 1u);
     EXPECT_EQ(Collection()[0].level, "Easy");
@@ -71,9 +73,11 @@ TEST_F(OwnPuzzlesWindowTest, PastedPuzzleIsKeptAndPlayedAsMyPuzzles) {
     EXPECT_EQ(form->lblNumber->text(), "1");
 
     // A level button goes back to the catalogue, at the number it had.
+    const int numberLeft = form->lblNumber->x();
     form->ActionMediumExecute();
     EXPECT_EQ(form->lblLevel->text(), "Medium");
     EXPECT_EQ(form->lblNumber->text(), "5");
+    EXPECT_LT(form->lblNumber->x(), numberLeft) << "back in its place";
 }
 
 TEST_F(OwnPuzzlesWindowTest, RefusedPasteSaysWhyAndChangesNothing) {
@@ -132,6 +136,8 @@ TEST_F(OwnPuzzlesWindowTest, TypedInPuzzleIsCheckedThenPlayedAndCopied) {
     EXPECT_EQ(form->game().mode(), TMode::CreateCase);
     EXPECT_EQ(form->lblLevel->text(), "My puzzles");
     EXPECT_EQ(form->lblNumber->text(), "");
+    EXPECT_EQ(form->lblSolved->text(), "Type the givens; Ctrl+N finishes");
+    EXPECT_EQ(form->lblSolved->width(), form->lblSolved->sizeHint().width()) << "shown whole";
     EXPECT_EQ(Givens(), std::string(81, '0'));
     for (int cell = 0; cell < 27; ++cell) {
         if (kEasy[cell] == '0') continue;
