@@ -57,11 +57,12 @@ void OwnPuzzleCommands::Paste() {
     // The clipboard's text is measured in characters before it is converted: a text past the
     // reader's limit is refused by the reader without a copy of it all.
     const QString text = QApplication::clipboard()->text();
-    const QByteArray bytes =
-        static_cast<std::size_t>(text.size()) > ReaderLimits{}.maxBytes
-            ? QByteArray(static_cast<qsizetype>(ReaderLimits{}.maxBytes + 1), ' ')
-            : text.toUtf8();
     OwnPuzzleIntake intake(window_, texts_, own_);
+    if (static_cast<std::size_t>(text.size()) > ReaderLimits{}.maxBytes) {
+        intake.Refuse(TextProblem::TooLarge);
+        return;
+    }
+    const QByteArray bytes = text.toUtf8();
     if (const std::optional<int> number = intake.Take({bytes.constData(), std::size_t(bytes.size())})) {
         Play(*number);
     }

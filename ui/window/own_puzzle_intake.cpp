@@ -59,11 +59,7 @@ std::optional<int> OwnPuzzleIntake::TakeSingle(const ParsedText& read) {
 }
 
 void OwnPuzzleIntake::TakeMany(const ParsedText& read) {
-    std::vector<Refusal> refused = read.refused;
-    std::size_t refusedCount = read.refusedCount;
-    int kept = 0, already = 0;
-    bool cancelled = false;
-    QString failure;
+    Tally tally{.refusedCount = read.refusedCount, .refused = read.refused};
     const int total = static_cast<int>(read.puzzles.size());
     std::unique_ptr<QProgressDialog> bar;
     if (total >= kShowProgressFrom) {
@@ -77,48 +73,60 @@ void OwnPuzzleIntake::TakeMany(const ParsedText& read) {
     for (int start = 0; start < total; start += kBatch) {
         if (bar) {
             bar->setValue(start);  // a modal bar lets the events through here
-            if (bar->wasCanceled()) {
-                cancelled = true;
-                break;
-            }
+            if ((tally.cancelled = bar->wasCanceled())) break;
         }
-        const auto batch = std::span(read.puzzles).subspan(
-            static_cast<std::size_t>(start), static_cast<std::size_t>(std::min(kBatch, total - start)));
+        const auto batch = std::span(read.puzzles)
+                               .subspan(static_cast<std::size_t>(start),
+                                        static_cast<std::size_t>(std::min(kBatch, total - start)));
         const auto taken = own_.Take(batch);
         if (!taken) {
-            failure = QString::fromStdString(own_.LastError());
+            tally.failure = QString::fromStdString(own_.LastError());
             break;
         }
         for (const progress::TakenPuzzle& puzzle : *taken) {
-            if (puzzle.kind == progress::TakenPuzzle::Kind::Kept) ++kept;
-            if (puzzle.kind == progress::TakenPuzzle::Kind::AlreadyKept) ++already;
+            if (puzzle.kind == progress::TakenPuzzle::Kind::Kept) ++tally.kept;
+            if (puzzle.kind == progress::TakenPuzzle::Kind::AlreadyKept) ++tally.already;
             if (puzzle.kind != progress::TakenPuzzle::Kind::Refused) continue;
-            ++refusedCount;
-            if (refused.size() < ReaderLimits{}.maxListedRefusals) refused.push_back(*puzzle.refusal);
+            ++tally.refusedCount;
+            if (tally.refused.size() < ReaderLimits{}.maxListedRefusals) {
+                tally.refused.push_back(*puzzle.refusal);
+            }
         }
     }
     bar.reset();
-    std::stable_sort(refused.begin(), refused.end(),
+    ShowSummary(read, std::move(tally));
+}
+
+void OwnPuzzleIntake::ShowSummary(const ParsedText& read, Tally tally) {
+    std::stable_sort(tally.refused.begin(), tally.refused.end(),
                      [](const Refusal& a, const Refusal& b) { return a.line < b.line; });
-    QString summary = texts_[lang::kMsgTakenSummary].arg(kept).arg(already).arg(refusedCount);
+    QString summary =
+        texts_[lang::kMsgTakenSummary].arg(tally.kept).arg(tally.already).arg(tally.refusedCount);
     if (read.cutShort) {
         summary += kRowBreak + texts_[lang::kMsgTextCutShort].arg(ReaderLimits{}.maxPuzzles);
     }
-    if (cancelled) summary += kRowBreak + texts_[lang::kMsgTakingCancelled];
-    if (!failure.isEmpty()) summary += kRowBreak + texts_[lang::kMsgPuzzlesNotKept].arg(failure);
+    if (tally.cancelled) summary += kRowBreak + texts_[lang::kMsgTakingCancelled];
+    if (!tally.failure.isEmpty()) {
+        summary += kRowBreak + texts_[lang::kMsgPuzzlesNotKept].arg(tally.failure);
+    }
     QStringList all;
-    for (const Refusal& refusal : refused) all << RefusalLine(refusal, texts_);
+    for (const Refusal& refusal : tally.refused) all << RefusalLine(refusal, texts_);
     QStringList lines = all.mid(0, kRefusalsShown);
-    if (refusedCount > static_cast<std::size_t>(lines.size())) {
-        lines << texts_[lang::kMsgMoreRefused].arg(refusedCount - static_cast<std::size_t>(lines.size()));
+    const auto shown = static_cast<std::size_t>(lines.size());
+    if (tally.refusedCount > shown) {
+        lines << texts_[lang::kMsgMoreRefused].arg(tally.refusedCount - shown);
     }
     if (!lines.isEmpty()) summary += kRowBreak + lines.join('\n');
-    QMessageBox box(refusedCount > 0 || !failure.isEmpty() ? QMessageBox::Warning
-                                                           : QMessageBox::Information,
-                    texts_[lang::kMsgMyPuzzles], QString(summary).replace('\r', '\n'),
-                    QMessageBox::Ok, parent_);
+    const bool warning = tally.refusedCount > 0 || !tally.failure.isEmpty();
+    QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::Information,
+                    texts_[lang::kMsgMyPuzzles], summary.replace('\r', '\n'), QMessageBox::Ok,
+                    parent_);
     if (all.size() > kRefusalsShown) box.setDetailedText(all.join('\n'));
     box.exec();
+}
+
+void OwnPuzzleIntake::Refuse(TextProblem problem) {
+    Tell(TextProblemText(problem, ReaderLimits{}, texts_), true);
 }
 
 void OwnPuzzleIntake::Tell(const QString& text, bool warning) {

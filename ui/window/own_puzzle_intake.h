@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/puzzle_reader.h"
 #include "lang/strlist.h"
@@ -23,6 +24,8 @@ public:
     // exactly one and it is in the collection now (kept, or kept before); otherwise nothing, and
     // the player has been told why or what was taken.
     std::optional<int> Take(std::string_view text);
+    // Tells why a whole text was refused before it was read.
+    void Refuse(TextProblem problem);
 
     // Puzzles per transaction: small enough for the progress bar to move several times a second.
     static constexpr int kBatch = 100;
@@ -32,6 +35,15 @@ public:
 private:
     std::optional<int> TakeSingle(const ParsedText& read);
     void TakeMany(const ParsedText& read);
+    struct Tally {
+        int kept = 0;
+        int already = 0;
+        std::size_t refusedCount = 0;
+        std::vector<Refusal> refused;
+        bool cancelled = false;
+        QString failure;  // why a batch could not be written
+    };
+    void ShowSummary(const ParsedText& read, Tally tally);
     void Tell(const QString& text, bool warning);
 
     QWidget* parent_;

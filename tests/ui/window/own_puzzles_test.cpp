@@ -5,11 +5,13 @@
 
 #include <QClipboard>
 #include <QFile>
+#include <QProgressDialog>
 #include <QTableView>
 #include <QTest>
 
-#include "engine/solver.h"
+#include "engine/catalogue.h"
 #include "ui/window/my_puzzles_window.h"
+#include "ui/window/own_puzzle_intake.h"
 #include "window_fixture.h"
 
 namespace vantrel::testing {
@@ -130,6 +132,43 @@ TEST_F(OwnPuzzlesWindowTest, FileWithGoodAndBadLinesGivesOneSummary) {
     EXPECT_EQ(Givens(), before) << "many puzzles are kept, not played";
 }
 
+// Many puzzles show a progress bar; Cancel keeps the batches already taken and says so.
+TEST_F(OwnPuzzlesWindowTest, ManyPuzzlesShowProgressAndCancelKeepsWhatWasTaken) {
+    std::string text;
+    for (int n = 1; n <= 1000; ++n) {
+        const std::string puzzle = FindPuzzleText(PuzzleResourceName("easy", n)).value();
+        for (char c : puzzle)
+            if (c >= '0' && c <= '9') text += c;
+        text += '\n';
+    }
+    const QString path = folder.filePath("many.txt");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(text));
+    file.close();
+    int barsSeen = 0;
+    QTimer cancel;
+    QObject::connect(&cancel, &QTimer::timeout, [&] {
+        auto* bar = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        if (bar == nullptr || bar->value() < ui::OwnPuzzleIntake::kBatch) return;
+        ++barsSeen;
+        bar->cancel();
+    });
+    cancel.start(1);
+    BoxAnswerer answerer(QMessageBox::Ok);
+    form->ownPuzzles->OpenFile(path);
+    ASSERT_EQ(answerer.seen.size(), 1u);
+    EXPECT_GE(barsSeen, 1) << answerer.seen[0].text.toStdString();
+    const std::size_t kept = Collection().size();
+    EXPECT_GT(kept, 0u);
+    EXPECT_LT(kept, 1000u);
+    EXPECT_EQ(kept % ui::OwnPuzzleIntake::kBatch, 0u) << "whole batches, each one transaction";
+    EXPECT_EQ(answerer.seen[0].text,
+              QString("Taken into your puzzles: %1. Already there: 0. Refused: 0.\n\n"
+                      "Cancelled: the puzzles after these were not read.")
+                  .arg(kept));
+}
+
 TEST_F(OwnPuzzlesWindowTest, TypedInPuzzleIsCheckedThenPlayedAndCopied) {
     BoxAnswerer answerer(QMessageBox::Ok);
     Press(Qt::Key_N);
@@ -167,6 +206,19 @@ TEST_F(OwnPuzzlesWindowTest, TypedInPuzzleIsCheckedThenPlayedAndCopied) {
     std::string dots = kEasy;
     for (char& c : dots) c = c == '0' ? '.' : c;
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), dots);
+}
+
+TEST_F(OwnPuzzlesWindowTest, GameLeftOnAnOwnPuzzleGoesOnWhenItIsPlayedAgain) {
+    BoxAnswerer answerer(QMessageBox::Ok);
+    Paste(kEasy);
+    form->AdvStringGrid()->SetCurrent(1, 0);
+    QTest::keyClick(form->AdvStringGrid(), kEasy0001Solution[1]);
+    time.Advance(7000);
+    form->ActionMediumExecute();  // leaving it keeps it
+    EXPECT_EQ(form->lblLevel->text(), "Medium");
+    ASSERT_TRUE(form->ownPuzzles->Play(1));
+    EXPECT_EQ(Value(1, 0), kEasy0001Solution[1] - '0');
+    EXPECT_FALSE(dtm->FDConnectionLevels().FindKeptGame("Own", 1)) << "not among the catalogue's";
 }
 
 TEST_F(OwnPuzzlesWindowTest, SolvedOwnPuzzleIsInTheCollectionNotInTheTotal) {
