@@ -164,6 +164,18 @@ void Game::StopClock() {
     }
 }
 
+void Game::StartCreate() {
+    board_ = {};
+    origboard_ = {};
+    mode_ = TMode::CreateCase;
+    solved_ = false;
+    usermovecount_ = 0;
+    paused_ = false;
+    ForgetHistory();
+    StopClock();
+    AnalyseBoard(true);
+}
+
 void Game::RestartBoard() {
     for (int x = 1; x <= kBoardSize; ++x) {
         for (int y = 1; y <= kBoardSize; ++y) {

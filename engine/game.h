@@ -74,6 +74,9 @@ public:
     EntryOutcome Enter(int c, int r, char32_t key);
     // Puts back the puzzle as loaded (values only) and starts a new game on it.
     void RestartBoard();
+    // An empty board in create mode, to type a puzzle in: every digit entered becomes a given
+    // until the next Load. The clock stands; there is nothing to take back.
+    void StartCreate();
 
     // Takes back the last accepted change, or does the last one taken back again, like an entry
     // without its warning: analysed, counted, and a full board solves. Nothing while paused or

@@ -135,9 +135,48 @@ enum Msg : int {
     kMsgExplainNoStep = 107,
     kMsgExplainSearch = 108,
     kMsgExplainWrongTitle = 109,
+    // The player's own puzzles: the collection's name, what a reading refused and why (a
+    // refusal's reason, "line %1: %2"), the whole text refused, the summary, the collection window.
+    kMsgMyPuzzles = 110,
+    kMsgNoPuzzleInText = 111,
+    kMsgRefusedLineTooLong = 112,
+    kMsgRefusedCharacter = 113,
+    kMsgRefusedCells = 114,
+    kMsgRefusedShortGrid = 115,
+    kMsgRefusedClashRow = 116,
+    kMsgRefusedClashColumn = 117,
+    kMsgRefusedClashBox = 118,
+    kMsgRefusedNoSolution = 119,
+    kMsgRefusedManySolutions = 120,
+    kMsgRefusedDuplicate = 121,
+    kMsgRefusedLine = 122,
+    kMsgTextTooLarge = 123,
+    kMsgTextBinary = 124,
+    kMsgTextUtf16 = 125,
+    kMsgTextNotUtf8 = 126,
+    kMsgTextCutShort = 127,
+    kMsgTakenSummary = 128,
+    kMsgMoreRefused = 129,
+    kMsgTakingPuzzles = 130,
+    kMsgAlreadyKept = 131,
+    kMsgPuzzlesNotKept = 132,
+    kMsgTypeInHint = 133,
+    kMsgRemoveOwnPuzzle = 134,
+    kMsgColumnNumber = 135,
+    kMsgColumnPuzzle = 136,
+    kMsgColumnRating = 137,
+    kMsgColumnLevel = 138,
+    kMsgColumnTakenIn = 139,
+    kMsgColumnSolved = 140,
+    kMsgColumnBestTime = 141,
+    kMsgOpenPuzzles = 142,
+    kMsgPuzzleFiles = 143,
+    kMsgFileNotRead = 144,
+    kMsgTakingCancelled = 145,
+    kMsgPuzzleNotRemoved = 146,
 };
 
-inline constexpr int kMessageRows = 110;
+inline constexpr int kMessageRows = 147;
 
 // A window's string list. Its rows hold the language the window's translator last applied; the
 // main window's holds the message table, which a language switch replaces as a whole.

@@ -6,6 +6,7 @@
 #include "engine/levels.h"
 #include "engine/puzzle_text.h"
 #include "progress/kept_game_check.h"
+#include "progress/own_puzzles.h"
 
 namespace vantrel::progress {
 
@@ -20,6 +21,7 @@ std::optional<std::string> KeptGames::Load(const std::string& level, int number,
     std::optional<storage::KeptGame> kept;
     try {
         if (IsCataloguePuzzle(level, number)) kept = db_().FindKeptGame(level, number);
+        if (IsOwnPuzzle(level, number)) kept = db_().OwnPuzzles().FindKeptGame(number);
     } catch (const std::exception&) {
         kept.reset();  // an unreadable row is a game not kept
     }
@@ -48,7 +50,8 @@ void KeptGames::WriteIfDue() {
 }
 
 bool KeptGames::WorthKeeping() const {
-    return game_.Usermovecount() > 0 && !game_.solved() && IsCataloguePuzzle(level_, number_);
+    return game_.Usermovecount() > 0 && !game_.solved() &&
+           (IsCataloguePuzzle(level_, number_) || IsOwnPuzzle(level_, number_));
 }
 
 void KeptGames::KeepNow() {
@@ -59,13 +62,15 @@ void KeptGames::KeepNow() {
     if (!WorthKeeping()) return;
     try {
         storage::GameDb& db = db_();
-        const storage::WriteResult written =
-            db.KeepGame(level_, number_, {ValuesText(game_.board()), marks_(), writtenPlayed_});
+        const storage::KeptGame game{ValuesText(game_.board()), marks_(), writtenPlayed_};
+        const bool own = IsOwnPuzzle(level_, number_);
+        const storage::WriteResult written = own ? db.OwnPuzzles().KeepGame(number_, game)
+                                                 : db.KeepGame(level_, number_, game);
         if (written == storage::WriteResult::Committed) {
             failureTold_ = false;
             return;
         }
-        Failed(db.LastError());
+        Failed(own ? db.OwnPuzzles().LastError() : db.LastError());
     } catch (const std::exception& error) {
         Failed(error.what());  // disconnected
     }
@@ -81,9 +86,9 @@ void KeptGames::Failed(const std::string& reason) {
 void KeptGames::Forget() {
     changeDue_.reset();
     writtenPlayed_ = game_.clock().Played();
-    if (!IsCataloguePuzzle(level_, number_)) return;
     try {
-        db_().ForgetGame(level_, number_);
+        if (IsOwnPuzzle(level_, number_)) db_().OwnPuzzles().ForgetGame(number_);
+        if (IsCataloguePuzzle(level_, number_)) db_().ForgetGame(level_, number_);
     } catch (const std::exception&) {
         // Disconnected: a copy left behind is checked like any other when it is read back.
     }

@@ -5,8 +5,8 @@
 namespace vantrel::progress {
 
 Progress::Progress(Database db, Game& game, TimeSource& time, KeptGames::MarksText marks,
-                   KeepTiming timing)
-    : results_(db), kept_(db, game, time, std::move(marks), timing) {}
+                   KeepTiming timing, OwnPuzzles::Today today)
+    : results_(db), kept_(db, game, time, std::move(marks), timing), own_(db, std::move(today)) {}
 
 void Progress::Leave() {
     results_.RetryPending();

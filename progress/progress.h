@@ -5,6 +5,7 @@
 
 #include "progress/database.h"
 #include "progress/kept_games.h"
+#include "progress/own_puzzles.h"
 #include "progress/result_recorder.h"
 
 namespace vantrel::progress {
@@ -12,11 +13,12 @@ namespace vantrel::progress {
 class Progress {
 public:
     Progress(Database db, Game& game, TimeSource& time, KeptGames::MarksText marks,
-             KeepTiming timing = {});
+             KeepTiming timing = {}, OwnPuzzles::Today today = LocalDate);
 
     ResultRecorder& Results() { return results_; }
     const ResultRecorder& Results() const { return results_; }
     KeptGames& Kept() { return kept_; }
+    OwnPuzzles& Own() { return own_; }
 
     // The player leaves (the window closes): solves still waiting and the game in play are
     // written, so what the exit protects is as complete as it can be.
@@ -25,6 +27,7 @@ public:
 private:
     ResultRecorder results_;
     KeptGames kept_;
+    OwnPuzzles own_;
 };
 
 }  // namespace vantrel::progress

@@ -3,12 +3,20 @@
 #include "progress/result_recorder.h"
 
 #include "engine/time_text.h"
+#include "progress/own_puzzles.h"
 
 namespace vantrel::progress {
 
 storage::WriteResult ResultRecorder::Write(const Result& result) {
     try {
         storage::GameDb& db = db_();
+        // An own puzzle's solve goes to its collection, never into the catalogue's totals.
+        if (IsOwnPuzzle(result.level, result.number)) {
+            storage::OwnPuzzleTables& own = db.OwnPuzzles();
+            const storage::WriteResult written = own.RecordSolution(result.number, result.elapsed);
+            if (written != storage::WriteResult::Committed) lastError_ = own.LastError();
+            return written;
+        }
         const storage::WriteResult written =
             db.RecordSolution(result.level, result.number, result.elapsed);
         if (written != storage::WriteResult::Committed) lastError_ = db.LastError();

@@ -14,6 +14,7 @@
 
 #include "engine/levels.h"
 #include "engine/time_text.h"
+#include "storage/own_puzzle_tables_sql.h"
 #include "storage/schema_steps.h"
 
 namespace vantrel::storage {
@@ -227,7 +228,8 @@ struct GameDb::Impl {
           keepGame(db,
                    "INSERT OR REPLACE INTO Games (Puzzle, Number, Board, Marks, Played) "
                    "VALUES (?1, ?2, ?3, ?4, ?5)"),
-          forgetGame(db, "DELETE FROM Games WHERE Puzzle = ?1 AND Number = ?2") {}
+          forgetGame(db, "DELETE FROM Games WHERE Puzzle = ?1 AND Number = ?2"),
+          own(OpenOwnPuzzleTables(db)) {}
 
     SQLite::Database db;
     SQLite::Statement countSolved;
@@ -240,6 +242,7 @@ struct GameDb::Impl {
     SQLite::Statement findGame;
     SQLite::Statement keepGame;
     SQLite::Statement forgetGame;
+    std::unique_ptr<OwnPuzzleTables> own;  // after the statements: it uses the connection too
 };
 
 GameDb::GameDb(const std::filesystem::path& file) {
@@ -269,8 +272,7 @@ void GameDb::Close() {
     impl_.reset();
 }
 
-WriteResult GameDb::RolledBack(const std::exception& error) {
-    lastError_ = error.what();
+WriteResult FailureResult(const std::exception& error) {
     if (dynamic_cast<const std::logic_error*>(&error) != nullptr) return WriteResult::Refused;
     const auto* sqlite = dynamic_cast<const SQLite::Exception*>(&error);
     if (sqlite == nullptr) return WriteResult::RolledBack;  // the connection, not the data
@@ -287,6 +289,15 @@ WriteResult GameDb::RolledBack(const std::exception& error) {
         default:
             return WriteResult::Refused;
     }
+}
+
+WriteResult GameDb::RolledBack(const std::exception& error) {
+    lastError_ = error.what();
+    return FailureResult(error);
+}
+
+OwnPuzzleTables& GameDb::OwnPuzzles() {
+    return *Open().own;
 }
 
 std::vector<std::uint8_t> GameDb::Snapshot() {

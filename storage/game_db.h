@@ -104,6 +104,8 @@ SavedProgress ReadSavedProgress(const std::filesystem::path& file);
 // (a text too long for its column, data the table refuses).
 enum class WriteResult { Committed, RolledBack, Refused };
 
+class OwnPuzzleTables;  // storage/own_puzzle_tables.h
+
 class GameDb {
 public:
     // Opens an existing file and brings it to ProgramSchemaVersion(). Throws NotAGameDatabase
@@ -147,6 +149,9 @@ public:
     // One transaction into the first row, or a new row when there is none. Texts longer than
     // the columns (50 characters) roll back.
     WriteResult StoreSettings(const Settings& settings);
+
+    // The player's own puzzles, on this connection. Throws std::runtime_error after Close.
+    OwnPuzzleTables& OwnPuzzles();
 
     // Why the last write rolled back, in SQLite's words ("database or disk is full", ...).
     const std::string& LastError() const { return lastError_; }

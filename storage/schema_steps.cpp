@@ -7,6 +7,7 @@
 #include <array>
 
 #include "storage/game_db.h"
+#include "storage/own_puzzle_tables_sql.h"
 
 namespace vantrel::storage {
 
@@ -29,6 +30,8 @@ CREATE TABLE IF NOT EXISTS Games (
 
 constexpr std::array kSteps = {
     SchemaStep{1, "table Games: the games left unsolved", AddGamesTable},
+    SchemaStep{2, "tables OwnPuzzles, OwnResults, OwnGames: the player's own puzzles",
+               AddOwnPuzzleTables},
 };
 
 constexpr bool NumberedInOrder() {

@@ -72,6 +72,31 @@ TEST_F(GameTest, LoadMakesTheGivensAndStartsANewGame) {
     EXPECT_EQ(recorder.started, 1);
 }
 
+// Typing a puzzle in: from a game in play to an empty board whose digits become givens (a
+// clashing one is refused like any non-candidate), and Load plays what was typed.
+TEST_F(GameTest, StartCreateTypesGivensOnAnEmptyBoard) {
+    game.Load(testing::Easy0001());
+    ASSERT_TRUE(Accepted(game.Enter(2, 1, U'8').entry));
+    recorder.stopped = 0;
+    game.StartCreate();
+    EXPECT_EQ(game.mode(), TMode::CreateCase);
+    EXPECT_EQ(game.filledCount(), 0);
+    EXPECT_EQ(game.board()[2][1].Value, 0);
+    EXPECT_FALSE(game.clock().running());
+    EXPECT_EQ(recorder.stopped, 1);
+    EXPECT_FALSE(game.CanUndo());
+    EXPECT_EQ(game.Enter(5, 5, U'4').entry, Entry::Stored);
+    EXPECT_TRUE(game.IsGiven(5, 5));
+    EXPECT_EQ(game.Enter(5, 9, U'4').entry, Entry::NotCandidate) << "two 4s in column 5";
+    EXPECT_EQ(game.Enter(5, 5, U'0').entry, Entry::Given);
+    EXPECT_FALSE(game.CanUndo());
+    const TBoard typed = game.origboard();
+    game.Load(typed);
+    EXPECT_EQ(game.mode(), TMode::Play);
+    EXPECT_TRUE(game.IsGiven(5, 5));
+    EXPECT_TRUE(game.clock().running());
+}
+
 TEST_F(GameTest, NewGameOnAFullBoardIsNotSolved) {
     game.Load(testing::BoardFromRows(testing::kSolvedRows));
     EXPECT_EQ(game.filledCount(), 81);

@@ -113,6 +113,33 @@ void AddBoardCommands(std::vector<Command>& rows) {
     }
 }
 
+// The player's own puzzles: paste and copy act on the board (elsewhere Ctrl+V and Ctrl+C keep
+// their meaning in the number box); the collection has its button in the tool row.
+void AddOwnPuzzles(std::vector<Command>& rows) {
+    rows.push_back({.action = "ActionPastePuzzle",
+                    .execute = [](W& w) { w.ownPuzzles->Paste(); },
+                    .keys = {Ctrl(Qt::Key_V)},
+                    .scope = Command::Scope::Board});
+    rows.push_back({.action = "ActionCopyPuzzle",
+                    .execute = [](W& w) { w.ownPuzzles->Copy(); },
+                    .keys = {Ctrl(Qt::Key_C)},
+                    .scope = Command::Scope::Board});
+    rows.push_back({.action = "ActionOpenPuzzles",
+                    .execute = [](W& w) { w.ownPuzzles->Open(); },
+                    .keys = {Ctrl(Qt::Key_O)}});
+    rows.push_back({.action = "ActionTypePuzzle",
+                    .execute = [](W& w) { w.ownPuzzles->TypeIn(); },
+                    .keys = {Ctrl(Qt::Key_N)}});
+    rows.push_back({.action = "ActionMyPuzzles",
+                    .execute = [](W& w) { w.ownPuzzles->ShowCollection(); },
+                    .keys = {Ctrl(Qt::Key_M)},
+                    .control = "sbMyPuzzles",
+                    .picture = ":/glyphs/my puzzles.svg",
+                    .pictureSize = 20,
+                    .hint = "ActionMyPuzzles",
+                    .tab = 30});
+}
+
 std::vector<Command> BuildTable() {
     std::vector<Command> rows = {
         {.action = "ActionPause",
@@ -197,6 +224,7 @@ std::vector<Command> BuildTable() {
          .update = [](W& w) { Enable(w.ActionRedo, w.game().CanRedo()); },
          .keys = {Ctrl(Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}},
     };
+    AddOwnPuzzles(rows);
     AddLanguages(rows);
     AddLevels(rows);
     AddNumberPad(rows);

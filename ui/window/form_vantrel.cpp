@@ -64,6 +64,7 @@ TFormVantrel::TFormVantrel(TDtM& dtm, TimeSource& time, update::TWebUpdate* webU
     BuildRightColumn();
     WireCandidatePanels();
     BuildGameCommands();
+    BuildOwnPuzzles();
     BuildCommands();
     BuildLanguages();
     BuildReach();
@@ -141,7 +142,8 @@ void TFormVantrel::BuildRightColumn() {
                     {"sbRestart", 568, 155},
                     {"sbUpdate", 614, 155},
                     {"sbPrint", 650, 155},
-                    {"sbExplain", 568, 553}};
+                    {"sbExplain", 568, 553},
+                    {"sbMyPuzzles", 614, 553}};
     for (const auto& c : commands) {
         QToolButton* button = SpeedButton(c.name, QRect(c.x, c.y, 24, 24));
         button->setAutoRaise(true);
@@ -222,12 +224,24 @@ void TFormVantrel::BuildGameCommands() {
     });
 }
 
+void TFormVantrel::BuildOwnPuzzles() {
+    ownPuzzles = new OwnPuzzleCommands(
+        this, StrList, game_, progress_.Own(), {lblLevel, lblNumber, lblSolved}, LMDSpinEdit,
+        [this](const QString& shown, const std::string& key, int number, const TBoard& puzzle) {
+            LoadPuzzle(shown, key, number, puzzle);
+            candidates_->HideAllPanels();
+        });
+    ownPuzzles->FollowLanguage(dtm_.siLangDispatcher);
+}
+
 void TFormVantrel::ActionHelpExecute() {
     ShowHelpViewer(dtm_, QDir(workFolder).filePath(sHelp), this);
 }
 
 void TFormVantrel::ActionPrintExecute() {
-    CurrentPuzzle current{-1, CurrentLevel(), game_.iNum, game_.origboard(), game_.board()};
+    CurrentPuzzle current{-1, CurrentLevel(),
+                          ownPuzzles->InPlay() ? ownPuzzles->Number() : game_.iNum,
+                          game_.origboard(), game_.board()};
     for (int level = 0; level < 4; ++level) {
         if (CurrentLevel() == LevelName(level)) current.level = level;
     }

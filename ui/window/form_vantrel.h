@@ -25,6 +25,7 @@
 #include "ui/window/game_pause.h"
 #include "ui/window/idle_updates.h"
 #include "ui/window/keyboard_reach.h"
+#include "ui/window/own_puzzle_commands.h"
 #include "ui/window/update_check.h"
 #include "ui/window_translator.h"
 
@@ -137,6 +138,8 @@ public:
     QAction* ActionPrint = nullptr;
     QTimer* Chrono = nullptr;
     QTimer* Timer = nullptr;
+    // Paste, copy, open, type in and the collection of the player's own puzzles.
+    OwnPuzzleCommands* ownPuzzles = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -171,6 +174,10 @@ private:
 
     // One loading handler for the four levels: puzzle iNum of that level into the board.
     void LoadLevel(int level);
+    // Any puzzle into the board: the level label shows `shown`, the number label `number`, and
+    // its results and kept game are written under `key` and `number`.
+    void LoadPuzzle(const QString& shown, const std::string& key, int number, const TBoard& puzzle);
+    void BuildOwnPuzzles();
     // lblSolved from the stored state of the current level and number.
     void ShowSolvedState();
     void Completion();

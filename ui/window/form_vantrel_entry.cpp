@@ -10,6 +10,7 @@
 #include "ui/window/cell_speech.h"
 #include "ui/window/form_vantrel.h"
 #include "ui/window/progress_texts.h"
+#include "progress/own_puzzles.h"
 
 namespace vantrel::ui {
 
@@ -122,9 +123,12 @@ void TFormVantrel::Completion() {
     // Recorded before the box opens: a crash while it is open must not lose the solve. A board
     // filled by hand, with no puzzle of the catalogue loaded, is congratulated but not recorded.
     auto recorded = progress::ResultRecorder::Outcome::Saved;
-    if (IsCataloguePuzzle(CurrentLevel().toStdString(), game_.iNum)) {
-        recorded = progress_.Results().Record({CurrentLevel().toStdString(), game_.iNum,
-                                               std::chrono::milliseconds(game_.elapsedtime())});
+    const std::string level = ownPuzzles->InPlay() ? std::string(progress::kOwnPuzzlesLevel)
+                                                   : CurrentLevel().toStdString();
+    const int number = ownPuzzles->InPlay() ? ownPuzzles->Number() : game_.iNum;
+    if (IsCataloguePuzzle(level, number) || progress::IsOwnPuzzle(level, number)) {
+        recorded = progress_.Results().Record(
+            {level, number, std::chrono::milliseconds(game_.elapsedtime())});
     }
     ShowMessage(this, StrList[lang::kMsgVantrel],
                 StrList[lang::kMsgCongratulations] + kRowBreak + StrList[lang::kMsgSolvedIn] +

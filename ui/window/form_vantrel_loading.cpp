@@ -23,24 +23,29 @@ QString LevelName(int level) {
 }
 
 void TFormVantrel::LoadLevel(int level) {
-    progress_.Kept().KeepNow();  // the game being left
     // A number outside 1..2000 has no name, finds nothing and leaves the board empty.
     const std::optional<std::string> text =
         FindPuzzleText(PuzzleResourceName(kLevels[level].prefix, game_.iNum));
-    Chrono->stop();
-    lblLevel->setText(LevelName(level));
-    lblTime->setText(kClockZero);
-    // Leading zeros go: a number of 0 shows as nothing.
-    lblNumber->setText(game_.iNum == 0 ? QString() : QString::number(game_.iNum));
-    RecountSolved();
-    candidates_->ClearMarks();
     TBoard puzzle{};
     ParsePuzzleText(text.value_or(std::string()), puzzle);
-    const std::optional<std::string> marks =
-        progress_.Kept().Load(LevelName(level).toStdString(), game_.iNum, puzzle);
+    ownPuzzles->Left();
+    LoadPuzzle(LevelName(level), LevelName(level).toStdString(), game_.iNum, puzzle);
+    ShowSolvedState();
+}
+
+void TFormVantrel::LoadPuzzle(const QString& shown, const std::string& key, int number,
+                              const TBoard& puzzle) {
+    progress_.Kept().KeepNow();  // the game being left
+    Chrono->stop();
+    lblLevel->setText(shown);
+    lblTime->setText(kClockZero);
+    // Leading zeros go: a number of 0 shows as nothing.
+    lblNumber->setText(number == 0 ? QString() : QString::number(number));
+    RecountSolved();
+    candidates_->ClearMarks();
+    const std::optional<std::string> marks = progress_.Kept().Load(key, number, puzzle);
     if (marks) candidates_->SetMarks(*marks);
     ChronoTimer();  // a kept game shows the time it had
-    ShowSolvedState();
 }
 
 void TFormVantrel::ShowSolvedState() {
@@ -58,9 +63,10 @@ void TFormVantrel::ShowSolvedState() {
 }
 
 void TFormVantrel::LMDSpinEditChange() {
-    // Tried in this order; the first name that matches lblLevel wins.
+    // Tried in this order; the first name that matches lblLevel wins. While an own puzzle is
+    // played, the number is one of the level the player came from.
     for (const int level : {2, 0, 3, 1}) {
-        if (CurrentLevel() != LevelName(level)) continue;
+        if (ownPuzzles->CatalogueLevel() != LevelName(level)) continue;
         game_.iNum = LMDSpinEdit->value();
         LoadLevel(level);
         break;

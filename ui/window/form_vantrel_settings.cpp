@@ -52,7 +52,7 @@ void TFormVantrel::FormClose() {
     settings.top = y();
     settings.index = game_.iNum;
     settings.lang = dtm_.siLangDispatcher.active();
-    settings.level = CurrentLevel().toStdString();
+    settings.level = ownPuzzles->CatalogueLevel().toStdString();  // the next start loads it
     settings.help = sHelp.toStdString();
     // A failed store rolls back silently; the window closes all the same.
     dtm_.FDConnectionLevels().StoreSettings(settings);

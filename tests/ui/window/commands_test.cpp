@@ -27,6 +27,8 @@ namespace {
 using ui::Command;
 using ui::Commands;
 
+constexpr int kToolRowFirstPlace = 29;
+
 class CommandsTest : public ::testing::Test, public WindowTest {
 protected:
     CommandsTest() {
@@ -137,8 +139,12 @@ TEST_F(CommandsTest, TooltipsAndNamesFollowTheTableInEveryLanguage) {
 
 TEST_F(CommandsTest, TabRunsThroughTheControlsInTheTablesOrder) {
     const std::vector<const Command*> chain = TabChain();
-    for (std::size_t i = 0; i < chain.size(); ++i) {
-        EXPECT_EQ(chain[i]->tab, static_cast<int>(i) + 1) << "places are 1, 2, ... without gaps";
+    // Places 1, 2, ... without gaps, except in the tool row under the number pad, whose
+    // columns (places 29 to 32) each keep their place whether or not the others are there.
+    int expected = 1;
+    for (const Command* row : chain) {
+        if (expected >= kToolRowFirstPlace && row->tab > expected) expected = row->tab;
+        EXPECT_EQ(row->tab, expected++) << "places are 1, 2, ... without gaps";
     }
     for (const Command* row : chain) {
         QWidget* control = Control(*row);
