@@ -36,6 +36,7 @@
 #include "engine/clock.h"
 #include "storage/game_db.h"
 #include "ui/application.h"
+#include "ui/colour_style.h"
 #include "ui/data_module.h"
 #include "ui/dialogs/task_dialog.h"
 #include "ui/window/form_vantrel.h"
@@ -226,7 +227,10 @@ int Run(const WorkPaths& paths, Termination& termination, const update::Settings
     // the window asks and costs the start nothing.
     update::TWebUpdate webUpdate(updates);
     QTimer::singleShot(0, &webUpdate, &update::TWebUpdate::StartCheck);
+    // Follows the desktop's light or dark preference from here on, the loading dialog included.
+    ui::ColourStyle colourStyle;
     ui::TDtM dtm;
+    dtm.colourStyle = &colourStyle;
     SystemTimeSource time;
     std::unique_ptr<ui::TFormVantrel> form;
     std::exception_ptr failed;  // raised where start-up has always raised it: after the dialog
