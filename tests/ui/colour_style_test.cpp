@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProcess>
+#include <QTimer>
 #include <functional>
 
 #include "ui/board_colours.h"
@@ -59,6 +60,13 @@ private:
     uint scheme_;
     bool wrapTwice_;
 };
+
+// Runs the event loop for `ms` milliseconds.
+void Wait(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 
 // Spins the event loop until `done` or two seconds have passed.
 bool SpinUntil(const std::function<bool()>& done) {
@@ -134,7 +142,7 @@ TEST_F(ColourStyleTest, NoPortalOrNoBusIsLight) {
     const QPalette light = QApplication::palette();
     ui::ColourStyle onBus(gameBus());  // a bus with no portal on it
     ui::ColourStyle noBus{QDBusConnection(QString())};
-    QEventLoop().processEvents(QEventLoop::AllEvents, 300);
+    Wait(300);  // the bus's answer that no portal is there
     EXPECT_FALSE(onBus.IsDark());
     EXPECT_FALSE(noBus.IsDark());
     EXPECT_EQ(QApplication::palette(), light);
@@ -159,13 +167,13 @@ TEST_F(ColourStyleTest, ChangesLiveAndTheChoiceWinsOverTheDesktop) {
     style.SetChoice(ui::ColourStyle::Choice::Dark);
     EXPECT_TRUE(style.IsDark());
     portal->Change(2);  // the desktop's light does not override the player's dark
-    QEventLoop().processEvents(QEventLoop::AllEvents, 200);
+    Wait(200);
     EXPECT_TRUE(style.IsDark());
     style.SetChoice(ui::ColourStyle::Choice::Light);
     EXPECT_FALSE(style.IsDark());
     EXPECT_EQ(QApplication::palette(), light);
     portal->Change(1);  // nor the desktop's dark the player's light
-    QEventLoop().processEvents(QEventLoop::AllEvents, 200);
+    Wait(200);
     EXPECT_FALSE(style.IsDark());
     style.SetChoice(ui::ColourStyle::Choice::FollowDesktop);
     EXPECT_TRUE(SpinUntil([&] { return style.IsDark(); })) << "following the desktop again";
@@ -178,10 +186,12 @@ TEST_F(ColourStyleTest, BoardInBothStyles) {
     window.Load("Easy", 1);
     QWidget* board = window.form->findChild<QWidget*>("AdvStringGrid");
     ASSERT_NE(board, nullptr);
+    Wait(50);  // the window takes the focus first
     const QImage before = window.form->grab().toImage();
     ui::ColourStyle style{QDBusConnection(QString())};
 
     style.SetChoice(ui::ColourStyle::Choice::Dark);
+    Wait(50);  // the palette reaches the children
     const QImage dark = board->grab().toImage();
     const ui::BoardColours& colours = ui::BoardColours::Dark();
     const QRect corner = ui::BoardGrid::CellRect(1, 0);   // an empty cell of a light box
@@ -193,6 +203,7 @@ TEST_F(ColourStyleTest, BoardInBothStyles) {
               board->hasFocus() ? colours.focus : colours.border);
 
     style.SetChoice(ui::ColourStyle::Choice::Light);
+    Wait(50);
     EXPECT_EQ(window.form->grab().toImage(), before);
 }
 
