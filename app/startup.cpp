@@ -217,6 +217,9 @@ int Run(const WorkPaths& paths, Termination& termination, const update::Settings
         return 1;
     }
     if (files.stoppedEarly) return 0;
+    // Follows the desktop's light or dark preference from here on: the start-up's boxes, the
+    // loading dialog and the windows.
+    ui::ColourStyle colourStyle;
     if (!ReportStartFiles(paths, files, termination)) return termination.requested() ? 0 : 1;
     // Before the window reads the database, so progress taken back shows at once.
     if (files.db && !termination.requested()) {
@@ -227,8 +230,6 @@ int Run(const WorkPaths& paths, Termination& termination, const update::Settings
     // the window asks and costs the start nothing.
     update::TWebUpdate webUpdate(updates);
     QTimer::singleShot(0, &webUpdate, &update::TWebUpdate::StartCheck);
-    // Follows the desktop's light or dark preference from here on, the loading dialog included.
-    ui::ColourStyle colourStyle;
     ui::TDtM dtm;
     dtm.colourStyle = &colourStyle;
     SystemTimeSource time;
