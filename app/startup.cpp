@@ -36,6 +36,7 @@
 #include "engine/clock.h"
 #include "storage/game_db.h"
 #include "ui/application.h"
+#include "ui/colour_style.h"
 #include "ui/data_module.h"
 #include "ui/dialogs/task_dialog.h"
 #include "ui/window/form_vantrel.h"
@@ -216,6 +217,9 @@ int Run(const WorkPaths& paths, Termination& termination, const update::Settings
         return 1;
     }
     if (files.stoppedEarly) return 0;
+    // Follows the desktop's light or dark preference from here on: the start-up's boxes, the
+    // loading dialog and the windows.
+    ui::ColourStyle colourStyle;
     if (!ReportStartFiles(paths, files, termination)) return termination.requested() ? 0 : 1;
     // Before the window reads the database, so progress taken back shows at once.
     if (files.db && !termination.requested()) {
@@ -227,6 +231,7 @@ int Run(const WorkPaths& paths, Termination& termination, const update::Settings
     update::TWebUpdate webUpdate(updates);
     QTimer::singleShot(0, &webUpdate, &update::TWebUpdate::StartCheck);
     ui::TDtM dtm;
+    dtm.colourStyle = &colourStyle;
     SystemTimeSource time;
     std::unique_ptr<ui::TFormVantrel> form;
     std::exception_ptr failed;  // raised where start-up has always raised it: after the dialog

@@ -20,6 +20,8 @@ VANTREL_PACKAGES+=(strace)
 VANTREL_PACKAGES+=(dbus at-spi2-core gir1.2-atspi-2.0 python3-gi)
 # Orca itself, whose debug output shows what it would say (tests/app/orca_end_to_end.sh).
 VANTREL_PACKAGES+=(orca)
+# Native Wayland: Qt's Wayland platform, and weston's headless compositor for its test.
+VANTREL_PACKAGES+=(qt6-wayland weston)
 
 vantrel_install_packages() {
   local missing=()

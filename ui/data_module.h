@@ -16,6 +16,8 @@
 
 namespace vantrel::ui {
 
+class ColourStyle;
+
 class TDtM : public QObject {
     Q_OBJECT
 public:
@@ -51,6 +53,8 @@ public:
 
     // The active language of the whole program.
     lang::Dispatcher siLangDispatcher;
+    // The colour style the program shows (start-up owns it); none in a window made on its own.
+    ColourStyle* colourStyle = nullptr;
 
 private:
     std::unique_ptr<storage::GameDb> db_;

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include "ui/board_colours.h"
 #include "ui/build_settings.h"
 
 namespace vantrel::ui {
@@ -55,7 +56,9 @@ TAboutBox::TAboutBox(lang::Dispatcher& dispatcher, VersionRecord exeInfo, QWidge
     ProductName = Label("ProductName", "Vantrel", QPoint(113, 10));
     ProductName->setFont(PixelFont("MS Sans Serif", 19, true));
     QPalette teal = ProductName->palette();
-    teal.setColor(QPalette::WindowText, QColor(0, 128, 128));
+    // The dark style's teal keeps the name readable on its dark ground.
+    teal.setColor(QPalette::WindowText, BoardColours::For(teal).dark ? QColor(80, 200, 200)
+                                                                     : QColor(0, 128, 128));
     ProductName->setPalette(teal);
     Version = Label("Version", QString(), QPoint(139, 37));
     Comments = Label("Comments", "Mit 4 Levels, 8000 Rätseln", QPoint(113, 76));

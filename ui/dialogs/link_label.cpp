@@ -5,13 +5,16 @@
 #include <QDesktopServices>
 #include <QMouseEvent>
 
+#include "ui/board_colours.h"
+
 namespace vantrel::ui {
 
 LinkLabel::LinkLabel(const QUrl& url, QWidget* parent) : QLabel(parent), url_(url) {
     setText(url.host().isEmpty() ? url.toString() : url.host());
     setCursor(Qt::PointingHandCursor);
     QPalette blue = palette();
-    blue.setColor(QPalette::WindowText, Qt::blue);
+    blue.setColor(QPalette::WindowText,
+                  BoardColours::For(blue).dark ? QColor(130, 180, 255) : QColor(Qt::blue));
     setPalette(blue);
     setToolTip(url.toString());
 }

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <QWizardPage>
 
+#include "ui/board_colours.h"
 #include "update/web_update.h"
 
 namespace vantrel::ui {
@@ -40,7 +41,10 @@ protected:
         done_ = true;
         ok_ = ok;
         message->setText(text);
-        message->setStyleSheet(ok ? QString() : QStringLiteral("color: #b00000"));
+        const bool dark = BoardColours::For(palette()).dark;
+        message->setStyleSheet(ok ? QString()
+                                  : dark ? QStringLiteral("color: #ff8a8a")
+                                         : QStringLiteral("color: #b00000"));
         emit completeChanged();
     }
     void Reset() {

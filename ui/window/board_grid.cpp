@@ -3,6 +3,8 @@
 // outline of the current cell turn dark blue, so a player sees where a typed digit goes.
 #include "ui/window/board_grid.h"
 
+#include "ui/board_colours.h"
+
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -111,14 +113,15 @@ void BoardGrid::paintEvent(QPaintEvent* event) {
     // Cells are drawn at absolute places, also in a mirrored (right-to-left) window.
     painter.setLayoutDirection(Qt::LeftToRight);
     painter.fillRect(event->rect(), palette().window());
-    painter.setPen(BorderColor());
+    const BoardColours& colours = BoardColours::For(palette());
+    painter.setPen(colours.border);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     for (int col = 0; col < kCells; ++col) {
         for (int row = 0; row < kCells; ++row) {
             const QRect cell = CellRect(col, row);
             if (!event->rect().intersects(cell)) continue;
             painter.save();
-            painter.setPen(Qt::black);
+            painter.setPen(colours.gridLine);
             if (onDrawCell) onDrawCell(painter, col, row, cell, IsSelected(col, row));
             painter.restore();
         }
@@ -127,7 +130,7 @@ void BoardGrid::paintEvent(QPaintEvent* event) {
 }
 
 void BoardGrid::PaintFocus(QPainter& painter) {
-    painter.setPen(FocusColor());
+    painter.setPen(BoardColours::For(palette()).focus);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     const QRect cell = CellRect(Col(), Row());

@@ -19,8 +19,9 @@ class BoardGrid : public QWidget {
 public:
     static constexpr int kCells = 9;
     static constexpr int kCellSize = 58;
+    // The light style's frame, and its frame and current cell's outline while the board holds
+    // the keyboard focus (board_colours.h has both styles').
     static QColor BorderColor() { return QColor(171, 171, 171); }
-    // The frame and the current cell's outline while the board holds the keyboard focus.
     static QColor FocusColor() { return QColor(0, 70, 160); }
 
     explicit BoardGrid(QWidget* parent = nullptr);

@@ -5,11 +5,11 @@
 
 #include <QCheckBox>
 #include <QFrame>
-#include <QLabel>
 #include <QPainter>
 #include <QTimer>
 #include <QToolButton>
 
+#include "ui/board_colours.h"
 #include "ui/data_module.h"
 #include "ui/svg_icon.h"
 #include "ui/window/board_grid.h"
@@ -31,16 +31,45 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         const QPoint corner((width() - kImageSize) / 2, (height() - kImageSize) / 2);
-        painter.drawPixmap(corner, icon().pixmap(QSize(kImageSize, kImageSize)));
+        const QPixmap image = icon().pixmap(QSize(kImageSize, kImageSize));
+        painter.drawPixmap(corner, BoardColours::For(palette()).dark ? DarkGlyph(image) : image);
     }
 };
 
+// White in the light style, dark grey in the dark one: painted from the palette it inherits, so
+// a change of style reaches panels already made.
+class OverlayPanel : public QFrame {
+public:
+    using QFrame::QFrame;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter(this).fillRect(rect(), BoardColours::For(palette()).panel);
+        QFrame::paintEvent(event);
+    }
+};
+
+// The marker's pin, turned light on the dark style's panel.
+class PinPicture : public QWidget {
+public:
+    PinPicture(QWidget* parent, const QPixmap& pin) : QWidget(parent), pin_(pin) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QPixmap pin = BoardColours::For(palette()).dark ? DarkGlyph(pin_) : pin_;
+        const QSize size = pin.deviceIndependentSize().toSize();
+        painter.drawPixmap((width() - size.width()) / 2, (height() - size.height()) / 2, pin);
+    }
+
+private:
+    QPixmap pin_;
+};
+
 QFrame* WhitePanel(QWidget* window, const QString& name, int c, int r) {
-    auto* panel = new QFrame(window);
+    auto* panel = new OverlayPanel(window);
     panel->setObjectName(name);
     panel->setGeometry(kPanelLeft[c], kPanelTop[r], 48, 48);
-    panel->setAutoFillBackground(true);
-    panel->setPalette(QPalette(Qt::white));
     panel->hide();
     return panel;
 }
@@ -128,10 +157,8 @@ QWidget* CandidatePanels::MakeMarker(int c, int r) {
     if (pin_.isNull()) pin_ = RenderSvg(":/glyphs/pin.svg", QSize(40, 40));
     QFrame* marker = WhitePanel(window_, QString("Jvpnl%1%2").arg(c).arg(r), c, r);
     marker->setCursor(Qt::BlankCursor);
-    auto* picture = new QLabel(marker);
+    auto* picture = new PinPicture(marker, pin_);
     picture->setGeometry(4, 4, 40, 40);
-    picture->setPixmap(pin_);
-    picture->setAlignment(Qt::AlignCenter);
     return marker;
 }
 

@@ -16,6 +16,7 @@
 #include "ui/print/printing.h"
 #include "ui/svg_icon.h"
 #include "ui/window/fitting_check_box.h"
+#include "ui/window/number_pad_faces.h"
 #include "ui/window/progress_texts.h"
 #include "ui/window/puzzle_number_box.h"
 #include "update/web_update.h"
@@ -194,6 +195,7 @@ void TFormVantrel::BuildNumberPad() {
         button->setIconSize(QSize(32, 32));
         Number[digit] = button;
     }
+    new NumberPadFaces(this, std::vector<QToolButton*>(Number.begin(), Number.end()));
 }
 
 void TFormVantrel::WireCandidatePanels() {

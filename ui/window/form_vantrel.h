@@ -27,6 +27,7 @@
 #include "ui/window/keyboard_reach.h"
 #include "ui/window/own_puzzle_commands.h"
 #include "ui/window/update_check.h"
+#include "ui/window/window_place.h"
 #include "ui/window_translator.h"
 
 namespace vantrel::ui {
@@ -148,9 +149,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // Puts the window at a stored position, or onto the primary screen when its title bar would
-    // be off every screen.
-    void PlaceAt(const QPoint& stored);
     void BoardAnalysed(const BoardAnalysis& analysis, bool repaint) override;
     void DeadEndAhead() override;
     void ClockStarted() override;
@@ -213,6 +211,7 @@ private:
     std::unique_ptr<update::TWebUpdate> ownWebUpdate_;
     UpdateCheck* updateCheck_ = nullptr;
     KeyboardReach* reach_ = nullptr;
+    WindowPlace place_;
 };
 
 }  // namespace vantrel::ui

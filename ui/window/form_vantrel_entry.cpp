@@ -6,6 +6,7 @@
 #include "engine/levels.h"
 #include "engine/time_text.h"
 #include "ui/application.h"
+#include "ui/board_colours.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/window/cell_speech.h"
 #include "ui/window/form_vantrel.h"
@@ -16,11 +17,6 @@ namespace vantrel::ui {
 
 namespace {
 
-const QColor kBoxLight(245, 245, 245);
-const QColor kBoxBlue(217, 220, 247);
-const QColor kSelection(166, 202, 240);
-const QColor kGivenDigit(128, 0, 0);
-const QColor kEnteredDigit(0, 0, 255);
 // Ascent of the design font (Segoe UI, 2210/2048 em) at the digits' 27 px.
 constexpr int kDesignDigitAscent = 29;
 
@@ -30,7 +26,9 @@ void TFormVantrel::AdvStringGridDrawCell(QPainter& canvas, int ACol, int ARow, c
                                          bool selected) {
     // Edge-middle boxes are blue; corners and centre are light: the boxes differ by colour only.
     const bool edgeMiddle = ((ACol / 3 == 1) != (ARow / 3 == 1));
-    canvas.setBrush(selected ? kSelection : (edgeMiddle ? kBoxBlue : kBoxLight));
+    const BoardColours& colours = BoardColours::For(palette());
+    canvas.setBrush(selected ? colours.selection
+                             : (edgeMiddle ? colours.boxBlue : colours.boxLight));
     canvas.drawRect(Rect.adjusted(0, 0, -1, -1));
     const int value = game_.board()[ACol + 1][ARow + 1].Value;
     if (value <= 0) return;
@@ -41,7 +39,7 @@ void TFormVantrel::AdvStringGridDrawCell(QPainter& canvas, int ACol, int ARow, c
         digitFont_.setBold(true);
     }
     canvas.setFont(digitFont_);
-    canvas.setPen(game_.IsGiven(ACol + 1, ARow + 1) ? kGivenDigit : kEnteredDigit);
+    canvas.setPen(game_.IsGiven(ACol + 1, ARow + 1) ? colours.given : colours.entered);
     // The text box's top-left is (left + 20, top + 9). Placing the baseline where the design
     // font puts it keeps the ink centred in the cell whatever font stands in for it.
     canvas.drawText(QPoint(Rect.left() + 20, Rect.top() + 9 + kDesignDigitAscent),

@@ -1,8 +1,6 @@
 // The window's lifecycle: the settings row restored when the window is shown and stored when it
 // closes. The file work of the exit belongs to the program's shutdown, after the window.
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QShowEvent>
 
 #include "ui/version_record.h"
@@ -27,7 +25,7 @@ void TFormVantrel::FormShow() {
     // game holds number 1, as the number box shows, for the first level button.
     const std::optional<storage::Settings> row = db.ReadSettings();
     const storage::Settings settings = row.value_or(storage::Settings{});
-    PlaceAt(QPoint(settings.left, settings.top));
+    place_.Restore(*this, QPoint(settings.left, settings.top));
     game_.iNum = row ? settings.index : 1;
     dtm_.siLangDispatcher.setActive(settings.lang);
     ComposeCaption();
@@ -48,29 +46,15 @@ void TFormVantrel::FormClose() {
     progress_.Kept().OnFailure({});
     progress_.Leave();
     storage::Settings settings;
-    settings.left = x();
-    settings.top = y();
+    const QPoint place = place_.ToStore(*this);
+    settings.left = place.x();
+    settings.top = place.y();
     settings.index = game_.iNum;
     settings.lang = dtm_.siLangDispatcher.active();
     settings.level = ownPuzzles->CatalogueLevel().toStdString();  // the next start loads it
     settings.help = sHelp.toStdString();
     // A failed store rolls back silently; the window closes all the same.
     dtm_.FDConnectionLevels().StoreSettings(settings);
-}
-
-void TFormVantrel::PlaceAt(const QPoint& stored) {
-    const QRect titleBar(stored, QSize(frameGeometry().width(), 30));
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        if (screen->geometry().intersects(titleBar)) {
-            move(stored);
-            return;
-        }
-    }
-    if (const QScreen* primary = QGuiApplication::primaryScreen()) {
-        const QRect area = primary->availableGeometry();
-        move(area.topLeft() + QPoint(std::max(0, (area.width() - frameGeometry().width()) / 2),
-                                     std::max(0, (area.height() - frameGeometry().height()) / 2)));
-    }
 }
 
 }  // namespace vantrel::ui

@@ -12,6 +12,7 @@
 #include <QToolTip>
 #include <QWidget>
 
+#include "ui/board_colours.h"
 #include "ui/window/board_grid.h"
 
 namespace vantrel::ui {
@@ -51,7 +52,7 @@ bool KeyboardReach::PaintWithFocus(QObject* watched, QEvent* event) {
     if (button == nullptr || !button->hasFocus()) return false;
     static_cast<QObject*>(button)->event(event);
     QPainter painter(button);
-    painter.setPen(QPen(BoardGrid::FocusColor(), 2));
+    painter.setPen(QPen(BoardColours::For(button->palette()).focus, 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(button->rect()).adjusted(1, 1, -1, -1));
     return true;

@@ -9,17 +9,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/board_colours.h"
 #include "ui/window/board_grid.h"
 
 namespace vantrel::ui {
-
-namespace {
-
-const QColor kBoxLight(245, 245, 245);
-const QColor kBoxBlue(217, 220, 247);
-const QColor kSign(150, 150, 170);
-
-}  // namespace
 
 PauseCover::PauseCover(QWidget* parent, BoardGrid* grid) : QWidget(parent), grid_(grid) {
     setObjectName("PauseCover");
@@ -63,14 +56,15 @@ bool PauseCover::eventFilter(QObject* watched, QEvent* event) {
 
 void PauseCover::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setPen(Qt::black);
+    const BoardColours& colours = BoardColours::For(palette());
+    painter.setPen(colours.gridLine);
     const double boxWidth = width() / 3.0;
     const double boxHeight = height() / 3.0;
     for (int box = 0; box < 9; ++box) {
         const int bc = box % 3;
         const int br = box / 3;
         const bool edgeMiddle = (bc == 1) != (br == 1);
-        painter.setBrush(edgeMiddle ? kBoxBlue : kBoxLight);
+        painter.setBrush(edgeMiddle ? colours.boxBlue : colours.boxLight);
         painter.drawRect(QRectF(bc * boxWidth, br * boxHeight, boxWidth, boxHeight)
                              .toRect()
                              .adjusted(0, 0, -1, -1));
@@ -78,7 +72,7 @@ void PauseCover::paintEvent(QPaintEvent*) {
     const double cell = boxWidth / 3.0;
     // Two upright bars, the sign the pause button carries.
     painter.setPen(Qt::NoPen);
-    painter.setBrush(kSign);
+    painter.setBrush(colours.sign);
     const QPointF centre = rect().center();
     const double bar = cell * 0.45;
     const double high = cell * 1.8;

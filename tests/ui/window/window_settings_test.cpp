@@ -121,5 +121,18 @@ TEST_F(SettingsTest, PositionOffEveryScreenMovesOntoThePrimaryScreen) {
     EXPECT_EQ(Open()->pos(), QPoint(-300, 20));
 }
 
+// Only Wayland's platforms cannot say where a window is; there the stored place is stored again
+// (the whole run under a real compositor is tests/app/wayland_end_to_end.sh).
+TEST(WindowPlaceTest, PlatformsThatReportAPosition) {
+    const struct {
+        const char* platform;
+        bool reported;
+    } cases[] = {{"xcb", true},          {"offscreen", true},        {"wayland", false},
+                 {"wayland-egl", false}, {"wayland-generic", false}, {"Wayland", false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(ui::WindowPlace::Reported(c.platform), c.reported) << c.platform;
+    }
+}
+
 }  // namespace
 }  // namespace vantrel::testing
