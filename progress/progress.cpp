@@ -6,11 +6,12 @@ namespace vantrel::progress {
 
 Progress::Progress(Database db, Game& game, TimeSource& time, KeptGames::MarksText marks,
                    KeepTiming timing)
-    : results_(db), kept_(db, game, time, std::move(marks), timing) {}
+    : results_(db), kept_(db, game, time, std::move(marks), timing), choices_(db) {}
 
 void Progress::Leave() {
     results_.RetryPending();
     kept_.KeepNow();
+    choices_.RetryPending();
 }
 
 }  // namespace vantrel::progress
