@@ -94,9 +94,15 @@ enum Msg : int {
     kMsgRedone = 68,
     kMsgMarkOn = 69,
     kMsgMarkOff = 70,
+    kMsgPreferences = 71,
+    kMsgMarksInCells = 72,
+    kMsgHighlight = 73,
+    kMsgDeleteClears = 74,
+    kMsgClose = 75,
+    kMsgChoiceNotSaved = 76,
 };
 
-inline constexpr int kMessageRows = 71;
+inline constexpr int kMessageRows = 77;
 
 // A window's string list. Its rows hold the language the window's translator last applied; the
 // main window's holds the message table, which a language switch replaces as a whole.

@@ -62,6 +62,7 @@ bool BoardGrid::MoveTo(int col, int row, bool extend, bool clicked) {
     if (!extend) anchor_ = current_;
     UpdateRange(before);
     if (moved) AnnounceCurrent();
+    emit currentMoved();
     return true;
 }
 
@@ -163,6 +164,13 @@ void BoardGrid::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_PageDown:
             MoveTo(Col(), kCells - 1, extend);
             return;
+        case Qt::Key_Delete:
+        case Qt::Key_Backspace:
+            if (!(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) &&
+                onClearKey && onClearKey()) {
+                return;
+            }
+            break;
         default:
             break;
     }

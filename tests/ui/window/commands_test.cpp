@@ -137,8 +137,13 @@ TEST_F(CommandsTest, TooltipsAndNamesFollowTheTableInEveryLanguage) {
 
 TEST_F(CommandsTest, TabRunsThroughTheControlsInTheTablesOrder) {
     const std::vector<const Command*> chain = TabChain();
-    for (std::size_t i = 0; i < chain.size(); ++i) {
-        EXPECT_EQ(chain[i]->tab, static_cast<int>(i) + 1) << "places are 1, 2, ... without gaps";
+    // Places are distinct and start at 1; the tool row's columns keep theirs (29 to 32) whether
+    // or not every one of them is built yet.
+    ASSERT_FALSE(chain.empty());
+    EXPECT_EQ(chain.front()->tab, 1);
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        EXPECT_LT(chain[i - 1]->tab, chain[i]->tab) << "two controls at one place";
+        if (chain[i]->tab <= 28) EXPECT_EQ(chain[i]->tab, static_cast<int>(i) + 1);
     }
     for (const Command* row : chain) {
         QWidget* control = Control(*row);
@@ -231,6 +236,8 @@ const std::map<QString, QString>& HelpKeyNames() {
             {"PgUp", {"Page Up", "Bild auf", "Re P\u00e1g", "Page pr\u00e9c.", "Pag su"}},
             {"PgDown", {"Page Down", "Bild ab", "Av P\u00e1g", "Page suiv.", "Pag gi\u00f9"}},
             {"Esc", {"\u00c9chap"}},
+            {"Del", {"Delete", "Entf", "Supr", "Suppr", "Canc"}},
+            {"Backspace", {"R\u00fccktaste", "Retroceso", "Retour arri\u00e8re", "Retrocesso"}},
             // One entry for the four arrows: HelpKeys lists each of them.
             {"Arrows",
              {"Arrow keys", "Pfeiltasten", "Flechas", "Fl\u00e8ches", "Tasti freccia", "Setas"}},
@@ -315,7 +322,7 @@ TEST(HelpKeyListTest, EveryDocumentListsExactlyTheTablesKeys) {
     const std::set<QString> board = {
         "0",    "1",   "2",    "3",      "4",         "5",        "6",    "7",     "8",
         "9",    "Space", "Home", "End",  "PgUp",      "PgDown",   "Left", "Right", "Up",
-        "Down", "Ctrl+Home", "Ctrl+End", "Tab", "Esc"};
+        "Down", "Ctrl+Home", "Ctrl+End", "Tab", "Esc", "Del", "Backspace"};
     for (const char* language : {"de", "en", "es", "fr", "it", "pt"}) {
         SCOPED_TRACE(language);
         QFile file(QString(VANTREL_HELP_SOURCE_DIR "/%1.html").arg(language));
