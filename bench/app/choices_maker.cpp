@@ -42,7 +42,7 @@ void Change(storage::GameDb& db, int argc, char** argv) {
     for (int i = 2; i < argc; ++i) {
         const char* equals = std::strchr(argv[i], '=');
         if (equals == nullptr) throw std::runtime_error(std::string("not NAME=VALUE: ") + argv[i]);
-        if (db.StorePreference(std::string(argv[i], equals), equals + 1) !=
+        if (db.StorePreference(std::string(argv[i], static_cast<std::size_t>(equals - argv[i])), equals + 1) !=
             storage::WriteResult::Committed) {
             throw std::runtime_error("a choice was not written: " + db.LastError());
         }
