@@ -56,17 +56,31 @@ void BoardChoices::PaintMarks(QPainter& canvas, int c, int r, const QRect& rect,
     if (game_.board()[c + 1][r + 1].Value > 0 || panels_.PanelOpen(c, r)) return;
     const int marks = panels_.MarkBits(c, r);
     if (marks == 0) return;
-    if (markFont_.family() != family.family()) {
-        markFont_ = QFont(family.family());
-        markFont_.setPixelSize(kMarkPixelSize);
+    const qreal ratio = canvas.device()->devicePixelRatioF();
+    if (markFamily_ != family.family() || markDigits_[0].devicePixelRatioF() != ratio) {
+        DrawMarkDigits(family, ratio);
     }
-    canvas.setFont(markFont_);
-    canvas.setPen(MarkColor());
     for (int n = 0; n < 9; ++n) {
         if ((marks & (1 << n)) == 0) continue;
-        const QRect place(rect.left() + kMarkInset + (n % 3) * kMarkPitch,
-                          rect.top() + kMarkInset + (n / 3) * kMarkPitch, kMarkPitch, kMarkPitch);
-        canvas.drawText(place, Qt::AlignCenter, QString(QChar('1' + n)));
+        canvas.drawPixmap(rect.left() + kMarkInset + (n % 3) * kMarkPitch,
+                          rect.top() + kMarkInset + (n / 3) * kMarkPitch, markDigits_[n]);
+    }
+}
+
+void BoardChoices::DrawMarkDigits(const QFont& family, qreal pixelRatio) {
+    markFamily_ = family.family();
+    QFont font(markFamily_);
+    font.setPixelSize(kMarkPixelSize);
+    for (int n = 0; n < 9; ++n) {
+        QPixmap digit(QSize(kMarkPitch, kMarkPitch) * pixelRatio);
+        digit.setDevicePixelRatio(pixelRatio);
+        digit.fill(Qt::transparent);
+        QPainter painter(&digit);
+        painter.setFont(font);
+        painter.setPen(MarkColor());
+        painter.drawText(QRect(0, 0, kMarkPitch, kMarkPitch), Qt::AlignCenter,
+                         QString(QChar('1' + n)));
+        markDigits_[n] = digit;
     }
 }
 

@@ -7,7 +7,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QString>
 #include <QObject>
+#include <QPixmap>
 #include <array>
 
 #include "engine/game.h"
@@ -58,7 +60,11 @@ private:
     const Game& game_;
     const CandidatePanels& panels_;
     std::array<Shade, kCellCount> shown_{};  // the shades last asked to be painted
-    QFont markFont_{QString()};
+    // The nine mark digits, drawn once per family and pixel ratio: a board full of marks
+    // repaints by copying them.
+    void DrawMarkDigits(const QFont& family, qreal pixelRatio);
+    std::array<QPixmap, 9> markDigits_{};
+    QString markFamily_;
 };
 
 }  // namespace vantrel::ui

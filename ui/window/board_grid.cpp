@@ -117,7 +117,9 @@ void BoardGrid::paintEvent(QPaintEvent* event) {
     for (int col = 0; col < kCells; ++col) {
         for (int row = 0; row < kCells; ++row) {
             const QRect cell = CellRect(col, row);
-            if (!event->rect().intersects(cell)) continue;
+            // The region, not its bounding rectangle: cells changed far apart (a digit's twins
+            // under the highlight) repaint alone.
+            if (!event->region().intersects(cell)) continue;
             painter.save();
             painter.setPen(Qt::black);
             if (onDrawCell) onDrawCell(painter, col, row, cell, IsSelected(col, row));
