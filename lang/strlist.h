@@ -174,9 +174,15 @@ enum Msg : int {
     kMsgFileNotRead = 144,
     kMsgTakingCancelled = 145,
     kMsgPuzzleNotRemoved = 146,
+    kMsgPreferences = 147,
+    kMsgMarksInCells = 148,
+    kMsgHighlight = 149,
+    kMsgDeleteClears = 150,
+    kMsgClose = 151,
+    kMsgChoiceNotSaved = 152,
 };
 
-inline constexpr int kMessageRows = 147;
+inline constexpr int kMessageRows = 153;
 
 // A window's string list. Its rows hold the language the window's translator last applied; the
 // main window's holds the message table, which a language switch replaces as a whole.

@@ -1,11 +1,12 @@
 // Progress: the player's progress as the window drives it, one object for everything written
-// about the player's play. It holds the solved puzzles on their way to the database and the game
-// in play kept there; the history, the own puzzles and the preferences join it here.
+// about the player's play. It holds the solved puzzles on their way to the database, the game in
+// play kept there and the player's choices; the history and the own puzzles join it here.
 #pragma once
 
 #include "progress/database.h"
 #include "progress/kept_games.h"
 #include "progress/own_puzzles.h"
+#include "progress/preferences.h"
 #include "progress/result_recorder.h"
 
 namespace vantrel::progress {
@@ -19,15 +20,18 @@ public:
     const ResultRecorder& Results() const { return results_; }
     KeptGames& Kept() { return kept_; }
     OwnPuzzles& Own() { return own_; }
+    Preferences& Choices() { return choices_; }
+    const Preferences& Choices() const { return choices_; }
 
-    // The player leaves (the window closes): solves still waiting and the game in play are
-    // written, so what the exit protects is as complete as it can be.
+    // The player leaves (the window closes): solves and choices still waiting and the game in
+    // play are written, so what the exit protects is as complete as it can be.
     void Leave();
 
 private:
     ResultRecorder results_;
     KeptGames kept_;
     OwnPuzzles own_;
+    Preferences choices_;
 };
 
 }  // namespace vantrel::progress

@@ -15,6 +15,7 @@
 #include "engine/levels.h"
 #include "engine/time_text.h"
 #include "storage/own_puzzle_tables_sql.h"
+#include "storage/preference_table.h"
 #include "storage/schema_steps.h"
 
 namespace vantrel::storage {
@@ -512,6 +513,19 @@ WriteResult GameDb::ForgetGame(std::string_view level, int number) {
         forget->bind(2, number);
         forget->exec();
         transaction.commit();
+        return WriteResult::Committed;
+    } catch (const std::exception& error) {
+        return RolledBack(error);
+    }
+}
+
+std::map<std::string, std::string> GameDb::ReadPreferences() {
+    return ReadPreferenceRows(Open().db);
+}
+
+WriteResult GameDb::StorePreference(std::string_view name, std::string_view value) {
+    try {
+        WritePreferenceRow(Open().db, name, value);
         return WriteResult::Committed;
     } catch (const std::exception& error) {
         return RolledBack(error);

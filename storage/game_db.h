@@ -1,10 +1,11 @@
 // The game database: table Level (solved state and best time of each puzzle, found by level
-// name and number), table Sets (the window settings, first row in PK order) and table Games (the
-// games left unsolved, found like Level).
+// name and number), table Sets (the window settings, first row in PK order), table Games (the
+// games left unsolved, found like Level) and table Preferences (the player's choices by name).
 #pragma once
 
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -152,6 +153,12 @@ public:
 
     // The player's own puzzles, on this connection. Throws std::runtime_error after Close.
     OwnPuzzleTables& OwnPuzzles();
+    // The player's choices as stored, name to value; a choice never made has no row. Throws
+    // std::runtime_error like the other reads.
+    std::map<std::string, std::string> ReadPreferences();
+    // One transaction: the choice `name` holds `value`. A name of more than 50 characters or a
+    // value of more than 200 is refused.
+    WriteResult StorePreference(std::string_view name, std::string_view value);
 
     // Why the last write rolled back, in SQLite's words ("database or disk is full", ...).
     const std::string& LastError() const { return lastError_; }

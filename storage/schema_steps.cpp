@@ -8,6 +8,7 @@
 
 #include "storage/game_db.h"
 #include "storage/own_puzzle_tables_sql.h"
+#include "storage/preference_table.h"
 
 namespace vantrel::storage {
 
@@ -32,6 +33,7 @@ constexpr std::array kSteps = {
     SchemaStep{1, "table Games: the games left unsolved", AddGamesTable},
     SchemaStep{2, "tables OwnPuzzles, OwnResults, OwnGames: the player's own puzzles",
                AddOwnPuzzleTables},
+    SchemaStep{3, "table Preferences: the player's choices", AddPreferencesTable},
 };
 
 constexpr bool NumberedInOrder() {

@@ -5,8 +5,9 @@
 # with the window shown, all of it at scale 1 and at scale 2 (QT_SCALE_FACTOR=2); key press
 # (XTest) to the cell's repaint (damage), back to back and half a second apart; and, once per
 # build, the context switches of all its threads over 30 s idle with the clock running and with
-# the game paused, and the threads still alive. A bare Qt window built beside the watcher gives
-# the floor in the same run. With a second build folder (an older version built the same way),
+# the game paused, and the threads still alive; then keys and idle again on a kept game full of
+# pencil marks with the display choices (marks in cells, highlight) off and on. A bare Qt window
+# built beside the watcher gives the floor in the same run. With a second build folder (an older version built the same way),
 # its figures are taken in the same run, interleaved, as "before". With PEER=gnome-sudoku (or
 # another program whose window title starts with PEER_TITLE, "Sudoku" by default; GDK_SCALE=2 for
 # its scale 2) installed, its start-up, memory and idle figures join the table.
@@ -32,6 +33,8 @@ xvfb-run -a -s '-screen 0 2048x1536x24' bash -euo pipefail -c '
   game() {  # the name to record under, the build folder, and xwatch options
     local name=$1 folder=$2; shift 2
     rm -rf "$work/run"; cp -r "$folder/dist" "$work/run"
+    # CHOICES: choices of the player set beforehand, with a kept game of Easy 1 full of marks.
+    [ -z "${CHOICES:-}" ] || "$build/bench/app/choices_maker" "$work/run/levels.dll" $CHOICES
     record "$name" < <(cd "$work/run" &&
       "$watch" --dialog "Starting" --main "Vantrel (" "$@" -- ./vantrel 2>/dev/null)
   }
@@ -55,6 +58,11 @@ xvfb-run -a -s '-screen 0 2048x1536x24' bash -euo pipefail -c '
     game "$folder" "$dir" --idle 30
     game "$folder.stopped" "$dir" --idle 30 --idle-key F4
   done
+  # The same keys on the same kept game full of marks, with the display choices off and on.
+  CHOICES="MarksInCells=0 Highlight=0" game after.off "$build" "${keyed[@]}"
+  CHOICES="MarksInCells=1 Highlight=1" game after.on "$build" "${keyed[@]}"
+  CHOICES="MarksInCells=0 Highlight=0" game after.off "$build" --idle 30
+  CHOICES="MarksInCells=1 Highlight=1" game after.on "$build" --idle 30
   record bare < <("$watch" --main "Bare" --idle 30 -- "$bare" 2>/dev/null)
   [ -n "$peer" ] && record peer < <("$watch" --main "$peerTitle" --idle 30 -- "$peer" 2>/dev/null)
   row() { printf "%-48s %10s %10s %10s %10s\n" "$@"; }
@@ -82,4 +90,11 @@ xvfb-run -a -s '-screen 0 2048x1536x24' bash -euo pipefail -c '
   show "idle 30 s, clock running: switches per second" idle_switches_per_s bare
   show "  threads alive when idle" idle_threads bare
   show "idle 30 s, paused (F4): switches per second" idle_switches_per_s "" .stopped
+  show "kept game full of marks, choices off: key to repaint" key_to_repaint_median "" .off
+  show "  marks in cells and highlight on" key_to_repaint_median "" .on
+  off=$(median "${values[after.off.key_to_repaint_median]:-}")
+  on=$(median "${values[after.on.key_to_repaint_median]:-}")
+  row "  on / off (budget 1.2)" "" "" "$(awk -v a="$on" -v b="$off" "BEGIN { if (b > 0) printf \"%.2f\", a / b }")" ""
+  show "  idle 30 s, choices off: switches per second" idle_switches_per_s "" .off
+  show "  idle 30 s, choices on: switches per second" idle_switches_per_s "" .on
 ' bash "$build" "$work" "$runs" "$keys" "$watch" "$bare" "$before" "$peer" "${PEER_TITLE:-Sudoku}"

@@ -32,7 +32,7 @@ int VersionOf(const fs::path& file) {
     return FileSchemaVersion(db);
 }
 
-// Every row of Level and Sets, and the kept games when the table is there.
+// Every row of Level and Sets, and the kept games and choices when their tables are there.
 std::string Rows(const fs::path& file) {
     SQLite::Database db(file.string(), SQLite::OPEN_READONLY);
     std::string rows =
@@ -44,6 +44,11 @@ std::string Rows(const fs::path& file) {
     if (db.tableExists("Games")) {
         rows += "|" + db.execAndGet("SELECT ifnull(group_concat(Puzzle || Number || Board || "
                                     "Played), '') FROM Games")
+                          .getString();
+    }
+    if (db.tableExists("Preferences")) {
+        rows += "|" + db.execAndGet("SELECT ifnull(group_concat(Name || '=' || Value), '') "
+                                    "FROM Preferences")
                           .getString();
     }
     return rows;
@@ -59,6 +64,7 @@ void WriteWithProgress(const fs::path& file, int version) {
         db.exec("INSERT INTO Games VALUES ('Easy', 4, '" + std::string(81, '3') + "', '" +
                 std::string(729, '0') + "', 65000)");
     }
+    if (db.tableExists("Preferences")) db.exec("INSERT INTO Preferences VALUES ('Highlight', '1')");
 }
 
 enum class Outcome { Opened, NotAGameDatabase, TooNew, NoSpace, ReadOnly, Busy, IoError };

@@ -64,6 +64,7 @@ bool BoardGrid::MoveTo(int col, int row, bool extend, bool clicked) {
     if (!extend) anchor_ = current_;
     UpdateRange(before);
     if (moved) AnnounceCurrent();
+    emit currentMoved();
     return true;
 }
 
@@ -119,7 +120,9 @@ void BoardGrid::paintEvent(QPaintEvent* event) {
     for (int col = 0; col < kCells; ++col) {
         for (int row = 0; row < kCells; ++row) {
             const QRect cell = CellRect(col, row);
-            if (!event->rect().intersects(cell)) continue;
+            // The region, not its bounding rectangle: cells changed far apart (a digit's twins
+            // under the highlight) repaint alone.
+            if (!event->region().intersects(cell)) continue;
             painter.save();
             painter.setPen(colours.gridLine);
             if (onDrawCell) onDrawCell(painter, col, row, cell, IsSelected(col, row));
@@ -166,6 +169,13 @@ void BoardGrid::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_PageDown:
             MoveTo(Col(), kCells - 1, extend);
             return;
+        case Qt::Key_Delete:
+        case Qt::Key_Backspace:
+            if (!(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) &&
+                onClearKey && onClearKey()) {
+                return;
+            }
+            break;
         default:
             break;
     }

@@ -47,6 +47,9 @@ public:
     std::function<void(int, int, bool&)> onSelectCell;
     // Raised after a right click has made the clicked cell current.
     std::function<void(int, int)> onRightClickCell;
+    // Delete or Backspace without Alt, Ctrl or Meta: true when the handler took it. Otherwise
+    // the key goes on as without a handler.
+    std::function<bool()> onClearKey;
     // What a screen reader reads of cell (column, row): its name and its description.
     std::function<QString(int, int)> onCellName;
     std::function<QString(int, int)> onCellDescription;
@@ -55,6 +58,10 @@ public:
     void CellChanged(int col, int row);
     // The cell's marks changed: its description is announced as changed.
     void CellDescriptionChanged(int col, int row);
+
+signals:
+    // The current cell or the range moved.
+    void currentMoved();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

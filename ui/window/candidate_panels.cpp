@@ -235,6 +235,22 @@ QString CandidatePanels::MarkedDigits(int c, int r) const {
     return digits;
 }
 
+int CandidatePanels::MarkBits(int c, int r) const {
+    int bits = 0;
+    const auto& panel = marks_[Index(c, r)];
+    for (int n = 0; n < 9; ++n) {
+        if (panel[n] != nullptr && panel[n]->icon().cacheKey() == ilBlack[n].cacheKey()) {
+            bits |= 1 << n;
+        }
+    }
+    return bits;
+}
+
+bool CandidatePanels::PanelOpen(int c, int r) const {
+    const QWidget* panel = panels_[Index(c, r)];
+    return panel != nullptr && !panel->isHidden();
+}
+
 bool CandidatePanels::ToggleCurrentMark(int n) {
     const int c = grid_.Col();
     const int r = grid_.Row();
@@ -280,6 +296,7 @@ void CandidatePanels::ClearMarks() {
             if (panel[n] != nullptr) SetMark(panel[n], n + 1, false);
         }
     }
+    emit marksReplaced();
 }
 
 void CandidatePanels::PutAway() {
@@ -318,6 +335,7 @@ void CandidatePanels::SetMarks(std::string_view text) {
             }
         }
     }
+    emit marksReplaced();
 }
 
 }  // namespace vantrel::ui

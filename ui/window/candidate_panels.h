@@ -75,6 +75,9 @@ public:
     bool IsMarked(const QToolButton* button) const;
     // The black digits of cell c, r in order ("147"), without making its panel.
     QString MarkedDigits(int c, int r) const;
+    // The same as bits, digit n at bit n - 1, for painting.
+    int MarkBits(int c, int r) const;
+    bool PanelOpen(int c, int r) const;
     // The keyboard's mark: digit n of the current cell's panel, only while that panel is open.
     // False when it is closed.
     bool ToggleCurrentMark(int n);
@@ -82,6 +85,8 @@ public:
 signals:
     // A mark turned grey or black by the player.
     void marksChanged();
+    // Every mark was set anew: cleared, or taken from a kept game.
+    void marksReplaced();
 
 private:
     // Where mark n (0-based) of cell c, r stands in MarksText.

@@ -191,6 +191,14 @@ std::vector<Command> BuildTable() {
          .glyph = 32,
          .hint = "ActionPrint",
          .tab = 13},
+        {.action = "ActionPreferences",
+         .execute = &W::ActionPreferencesExecute,
+         .keys = {QKeySequence(Qt::CTRL | Qt::Key_Comma)},
+         .control = "sbPreferences",
+         .picture = ":/glyphs/preferences.svg",
+         .pictureSize = 20,
+         .hint = "ActionPreferences",
+         .tab = 32},
         {.action = "ActionPuzzleNumber",
          .execute =
              [](W& w) {

@@ -17,6 +17,7 @@
 #include "ui/svg_icon.h"
 #include "ui/window/fitting_check_box.h"
 #include "ui/window/number_pad_faces.h"
+#include "ui/window/preferences_command.h"
 #include "ui/window/progress_texts.h"
 #include "ui/window/puzzle_number_box.h"
 #include "update/web_update.h"
@@ -64,6 +65,7 @@ TFormVantrel::TFormVantrel(TDtM& dtm, TimeSource& time, update::TWebUpdate* webU
     BuildBoardSide();
     BuildRightColumn();
     WireCandidatePanels();
+    WireBoardChoices();
     BuildGameCommands();
     BuildOwnPuzzles();
     BuildCommands();
@@ -144,7 +146,8 @@ void TFormVantrel::BuildRightColumn() {
                     {"sbUpdate", 614, 155},
                     {"sbPrint", 650, 155},
                     {"sbExplain", 568, 553},
-                    {"sbMyPuzzles", 614, 553}};
+                    {"sbMyPuzzles", 614, 553},
+                    {"sbPreferences", 717, 553}};
     for (const auto& c : commands) {
         QToolButton* button = SpeedButton(c.name, QRect(c.x, c.y, 24, 24));
         button->setAutoRaise(true);
@@ -209,6 +212,23 @@ void TFormVantrel::WireCandidatePanels() {
     connect(Timer, &QTimer::timeout, candidates_, &CandidatePanels::TimerTimer);
 }
 
+void TFormVantrel::WireBoardChoices() {
+    boardChoices_ = new BoardChoices(this, progress_.Choices(), *grid_, game_, *candidates_);
+    connect(grid_, &BoardGrid::currentMoved, boardChoices_, &BoardChoices::Follow);
+    connect(candidates_, &CandidatePanels::marksReplaced, boardChoices_,
+            &BoardChoices::MarksReplaced);
+    grid_->onClearKey = [this] {
+        if (!boardChoices_->DeleteClears()) return false;
+        AdvStringGridKeyPress(QChar('0'));
+        return true;
+    };
+    progress_.Choices().OnFailure([this](const std::string& reason) {
+        ShowMessage(this, StrList[lang::kMsgVantrel],
+                    StrList[lang::kMsgChoiceNotSaved].arg(QString::fromStdString(reason)),
+                    QMessageBox::Warning);
+    });
+}
+
 void TFormVantrel::BuildGameCommands() {
     // Beside the clock it stops. Its glyph and hint follow the game (GamePause sets them),
     // whatever paused it.
@@ -238,6 +258,10 @@ void TFormVantrel::BuildOwnPuzzles() {
 
 void TFormVantrel::ActionHelpExecute() {
     ShowHelpViewer(dtm_, QDir(workFolder).filePath(sHelp), this);
+}
+
+void TFormVantrel::ActionPreferencesExecute() {
+    ShowPreferences(this, progress_.Choices(), StrList, [this] { boardChoices_->Apply(); });
 }
 
 void TFormVantrel::ActionPrintExecute() {

@@ -20,6 +20,7 @@
 #include "ui/anchored_label.h"
 #include "ui/data_module.h"
 #include "ui/window/announcer.h"
+#include "ui/window/board_choices.h"
 #include "ui/window/board_grid.h"
 #include "ui/window/candidate_panels.h"
 #include "ui/window/game_pause.h"
@@ -52,6 +53,9 @@ public:
     BoardGrid* AdvStringGrid() const { return grid_; }
     CandidatePanels* Candidates() const { return candidates_; }
     StepExplainer* Explainer() const { return explainer_; }
+    // The player's choices, and what they change on the board.
+    progress::Preferences& Choices() { return progress_.Choices(); }
+    BoardChoices* ChoicesOnBoard() const { return boardChoices_; }
     // The current level: the text of lblLevel.
     QString CurrentLevel() const { return lblLevel->text(); }
     // Solutions not yet in the database; the exit reports those still left.
@@ -108,6 +112,8 @@ public:
     void ActionHelpExecute();
     // Ctrl+P: the print choices and the system's print dialog, for the board or a set.
     void ActionPrintExecute();
+    // Ctrl+comma: the preferences dialog, modal; each choice takes effect as it is made.
+    void ActionPreferencesExecute();
 
     lang::StrList StrList;
     QString sHelp;       // file name of the help document of the current language
@@ -160,6 +166,8 @@ private:
     void BuildNumberPad();
     // The candidate panels and markers, and the grid and timer events they answer.
     void WireCandidatePanels();
+    // The player's choices on the board: drawing, the highlight's following, Delete.
+    void WireBoardChoices();
     void BuildLanguages();
     // The pause button and cover, and the keeping of the game in play.
     void BuildGameCommands();
@@ -193,6 +201,7 @@ private:
     TDtM& dtm_;
     Game game_;
     CandidatePanels* candidates_ = nullptr;
+    BoardChoices* boardChoices_ = nullptr;
     // What is written about the player's play and when; the window drives it from its clock tick.
     progress::Progress progress_;
     GamePause* pause_ = nullptr;

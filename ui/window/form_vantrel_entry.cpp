@@ -30,8 +30,12 @@ void TFormVantrel::AdvStringGridDrawCell(QPainter& canvas, int ACol, int ARow, c
     canvas.setBrush(selected ? colours.selection
                              : (edgeMiddle ? colours.boxBlue : colours.boxLight));
     canvas.drawRect(Rect.adjusted(0, 0, -1, -1));
+    if (!selected) boardChoices_->PaintShade(canvas, ACol, ARow, Rect);
     const int value = game_.board()[ACol + 1][ARow + 1].Value;
-    if (value <= 0) return;
+    if (value <= 0) {
+        boardChoices_->PaintMarks(canvas, ACol, ARow, Rect, font());
+        return;
+    }
     // Built once per family (a language switch may change it), not once per cell and paint.
     if (digitFont_.family() != font().family()) {
         digitFont_ = QFont(font().family());
@@ -57,6 +61,7 @@ void TFormVantrel::RepaintChangedCells() {
             grid_->CellChanged(c, r);
         }
     }
+    boardChoices_->Follow();
 }
 
 void TFormVantrel::AdvStringGridKeyPress(QChar Key) {

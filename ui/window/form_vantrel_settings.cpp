@@ -26,6 +26,8 @@ void TFormVantrel::FormShow() {
     const std::optional<storage::Settings> row = db.ReadSettings();
     const storage::Settings settings = row.value_or(storage::Settings{});
     place_.Restore(*this, QPoint(settings.left, settings.top));
+    progress_.Choices().Load();
+    boardChoices_->Apply();
     game_.iNum = row ? settings.index : 1;
     dtm_.siLangDispatcher.setActive(settings.lang);
     ComposeCaption();

@@ -237,6 +237,8 @@ const std::map<QString, QString>& HelpKeyNames() {
             {"PgUp", {"Page Up", "Bild auf", "Re P\u00e1g", "Page pr\u00e9c.", "Pag su"}},
             {"PgDown", {"Page Down", "Bild ab", "Av P\u00e1g", "Page suiv.", "Pag gi\u00f9"}},
             {"Esc", {"\u00c9chap"}},
+            {"Del", {"Delete", "Entf", "Supr", "Suppr", "Canc"}},
+            {"Backspace", {"R\u00fccktaste", "Retroceso", "Retour arri\u00e8re", "Retrocesso"}},
             // One entry for the four arrows: HelpKeys lists each of them.
             {"Arrows",
              {"Arrow keys", "Pfeiltasten", "Flechas", "Fl\u00e8ches", "Tasti freccia", "Setas"}},
@@ -321,7 +323,7 @@ TEST(HelpKeyListTest, EveryDocumentListsExactlyTheTablesKeys) {
     const std::set<QString> board = {
         "0",    "1",   "2",    "3",      "4",         "5",        "6",    "7",     "8",
         "9",    "Space", "Home", "End",  "PgUp",      "PgDown",   "Left", "Right", "Up",
-        "Down", "Ctrl+Home", "Ctrl+End", "Tab", "Esc"};
+        "Down", "Ctrl+Home", "Ctrl+End", "Tab", "Esc", "Del", "Backspace"};
     for (const char* language : {"de", "en", "es", "fr", "it", "pt"}) {
         SCOPED_TRACE(language);
         QFile file(QString(VANTREL_HELP_SOURCE_DIR "/%1.html").arg(language));
