@@ -112,7 +112,7 @@ TEST_F(ViewPdfTest, PageButtonsMoveAndTheFooterSaysSoInTheLanguage) {
         const char* document;
         const char* footer;
         int pages;
-    } cases[] = {{2, "English.pdf", "Page Changed to 2", 9},
+    } cases[] = {{2, "English.pdf", "Page Changed to 2", 10},
                  {1, "Deutsch.pdf", "Seite geändert in 2", 10}};
     for (const auto& c : cases) {
         form->ActLanguageExecute(c.language);
@@ -145,7 +145,7 @@ TEST_F(ViewPdfTest, DisplayModesLayOutTheirPagesInTheViewer) {
         int item;
         std::vector<int> shown;
         int across;
-    } cases[] = {{0, {2}, 1}, {1, {2, 3}, 2}, {2, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 1}};
+    } cases[] = {{0, {2}, 1}, {1, {2, 3}, 2}, {2, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 1}};
     for (const auto& c : cases) {
         view->rgDisplayItems[c.item]->click();
         EXPECT_EQ(view->AdvPDFViewer->DisplayMode(), PdfDisplayMode(c.item));
@@ -170,7 +170,7 @@ TEST_F(ViewPdfTest, ScrollingInContinuousModeChangesThePage) {
     pages->verticalScrollBar()->setValue(pages->Layout().pages[3].rect.top());
     EXPECT_EQ(view->AdvPDFViewer->CurrentPage(), 3);
     EXPECT_EQ(view->AdvPDFViewer->FooterText(), "Page Changed to 4");
-    EXPECT_EQ(view->AdvPDFViewer->PageNumberText(), "4 / 9");
+    EXPECT_EQ(view->AdvPDFViewer->PageNumberText(), "4 / 10");
 }
 
 // Turns the wheel one notch over the pages: down for a negative step.
@@ -250,7 +250,7 @@ TEST_F(ViewPdfTest, KeysMoveByPageAndEscapeCloses) {
         Qt::Key key;
         int page;
     } steps[] = {{Qt::Key_PageDown, 1}, {Qt::Key_PageDown, 2}, {Qt::Key_PageUp, 1},
-                 {Qt::Key_End, 8},      {Qt::Key_PageDown, 8}, {Qt::Key_Home, 0}};
+                 {Qt::Key_End, 9},      {Qt::Key_PageDown, 9}, {Qt::Key_Home, 0}};
     for (const auto& step : steps) {
         QTest::keyClick(pages, step.key);
         EXPECT_EQ(view->AdvPDFViewer->CurrentPage(), step.page) << step.key;

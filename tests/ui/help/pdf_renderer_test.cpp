@@ -27,7 +27,7 @@ TEST(PdfRenderer, AMissingModuleIsAnUnreadableDocument) {
     PdfDocument::ModuleFolders() = shipped;
     PdfRenderer with;
     EXPECT_TRUE(with.Open(path));
-    EXPECT_EQ(with.pageCount(), 9);
+    EXPECT_EQ(with.pageCount(), 10);
 }
 
 TEST(PdfRenderer, BandsOfALargePageMatchTheWholePage) {
@@ -78,7 +78,7 @@ TEST(PdfRenderer, CacheStaysWithinItsBudgetAndKeepsVisibleTiles) {
         EXPECT_LE(renderer.CachedBytes(), 8ll << 20) << page;
     }
     EXPECT_FALSE(renderer.Open("/nonexistent/English.pdf"));
-    EXPECT_EQ(renderer.pageCount(), 9);  // a failed opening keeps the document
+    EXPECT_EQ(renderer.pageCount(), 10);  // a failed opening keeps the document
 }
 
 }  // namespace
