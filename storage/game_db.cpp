@@ -17,6 +17,7 @@
 #include "storage/own_puzzle_tables_sql.h"
 #include "storage/preference_table.h"
 #include "storage/schema_steps.h"
+#include "storage/sql_helpers.h"
 
 namespace vantrel::storage {
 
@@ -24,26 +25,6 @@ namespace {
 
 constexpr std::size_t kPuzzleLength = 25;
 constexpr std::size_t kSetsTextLength = 50;
-
-// Length in characters of UTF-8 text, as SQLite's length() counts it.
-std::size_t CharacterCount(std::string_view text) {
-    std::size_t count = 0;
-    for (unsigned char c : text) count += (c & 0xC0) != 0x80;
-    return count;
-}
-
-// Leaves a statement ready for its next use and lets go of its read lock.
-class Use {
-public:
-    explicit Use(SQLite::Statement& statement) : statement_(statement) {}
-    ~Use() { statement_.tryReset(); }
-    Use(const Use&) = delete;
-    Use& operator=(const Use&) = delete;
-    SQLite::Statement* operator->() { return &statement_; }
-
-private:
-    SQLite::Statement& statement_;
-};
 
 // A page zeroed or torn by a crash can leave the tables readable; only the check finds it.
 void CheckIntegrity(SQLite::Database& db) {

@@ -6,24 +6,11 @@
 #include <stdexcept>
 
 #include "storage/own_puzzle_tables_sql.h"
+#include "storage/sql_helpers.h"
 
 namespace vantrel::storage {
 
 namespace {
-
-// Leaves a statement ready for its next use and lets go of its read lock.
-class Use {
-public:
-    explicit Use(SQLite::Statement& statement) : statement_(statement) {}
-    ~Use() { statement_.tryReset(); }
-    Use(const Use&) = delete;
-    Use& operator=(const Use&) = delete;
-    SQLite::Statement* operator->() { return &statement_; }
-    SQLite::Statement& operator*() { return statement_; }
-
-private:
-    SQLite::Statement& statement_;
-};
 
 bool IsGivensText(const std::string& givens) {
     if (givens.size() != 81) return false;

@@ -4,19 +4,14 @@
 
 #include <stdexcept>
 
+#include "storage/sql_helpers.h"
+
 namespace vantrel::storage {
 
 namespace {
 
 constexpr std::size_t kNameLength = 50;
 constexpr std::size_t kValueLength = 200;
-
-// Length in characters of UTF-8 text, as SQLite's length() counts it.
-std::size_t CharacterCount(std::string_view text) {
-    std::size_t count = 0;
-    for (unsigned char c : text) count += (c & 0xC0) != 0x80;
-    return count;
-}
 
 }  // namespace
 
