@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <unordered_map>
 
-#include "engine/solver.h"
+#include "engine/logic/solver.h"
 
 namespace vantrel {
 
@@ -244,14 +244,14 @@ std::optional<Refusal> CheckPuzzle(const ReadPuzzle& puzzle) {
             return r;
         }
     }
-    TBoard board{};
-    for (int cell = 0; cell < 81; ++cell) {
-        board[cell % 9 + 1][cell / 9 + 1].Value = puzzle.givens[static_cast<std::size_t>(cell)];
+    const logic::Solutions found = logic::FindSolutions(puzzle.givens, 2, kCheckNodeBudget);
+    if (!found.settled && found.count < 2) {
+        return Refusal{.line = puzzle.line, .kind = RefusalKind::Unsettled,
+                       .count = static_cast<int>(kCheckNodeBudget)};
     }
-    const int solutions = SolvePuzzle(board).solutions;
-    if (solutions == 1) return std::nullopt;
+    if (found.count == 1) return std::nullopt;
     return Refusal{.line = puzzle.line,
-                   .kind = solutions == 0 ? RefusalKind::NoSolution : RefusalKind::ManySolutions};
+                   .kind = found.count == 0 ? RefusalKind::NoSolution : RefusalKind::ManySolutions};
 }
 
 ParsedText ReadPuzzles(std::string_view text, const ReaderLimits& limits) {
@@ -305,6 +305,9 @@ std::string Refusal::Text() const {
             break;
         case RefusalKind::Duplicate:
             what = "the same puzzle as line " + std::to_string(count);
+            break;
+        case RefusalKind::Unsettled:
+            what = "no solution found within " + std::to_string(count) + " search steps";
             break;
     }
     return "line " + std::to_string(line) + ": " + what;

@@ -47,7 +47,12 @@ enum class RefusalKind {
     NoSolution,
     ManySolutions,
     Duplicate,      // count: the line of the same puzzle earlier in the text
+    Unsettled,      // count: the search's node budget, spent before it found one solution
 };
+
+// The search nodes a check may spend: the hardest puzzles with one solution settle in a few
+// thousand, while some sparse puzzles without any keep a search busy for seconds or minutes.
+inline constexpr long kCheckNodeBudget = 200000;
 
 enum class House { Row, Column, Box };
 
@@ -83,7 +88,8 @@ struct ParsedText {
 // skipped. A puzzle equal to one before it is refused as a duplicate.
 ParsedText ParsePuzzles(std::string_view text, const ReaderLimits& limits = {});
 
-// Two equal givens in a house, no solution or more than one: the refusal, else nothing.
+// Two equal givens in a house, no solution or more than one, or no answer within
+// kCheckNodeBudget: the refusal, else nothing.
 std::optional<Refusal> CheckPuzzle(const ReadPuzzle& puzzle);
 
 // Reads and checks every puzzle: what CheckPuzzle refuses moves to `refused`.

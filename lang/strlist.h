@@ -180,9 +180,10 @@ enum Msg : int {
     kMsgDeleteClears = 150,
     kMsgClose = 151,
     kMsgChoiceNotSaved = 152,
+    kMsgRefusedUnsettled = 153,
 };
 
-inline constexpr int kMessageRows = 153;
+inline constexpr int kMessageRows = 154;
 
 // A window's string list. Its rows hold the language the window's translator last applied; the
 // main window's holds the message table, which a language switch replaces as a whole.

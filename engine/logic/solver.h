@@ -13,12 +13,14 @@ namespace vantrel::logic {
 int CountSolutions(const Grid& puzzle, int limit = 2);
 
 struct Solutions {
-    int count = 0;  // up to the limit
-    Grid first{};   // the first one found, when count > 0
+    int count = 0;         // up to the limit
+    Grid first{};          // the first one found, when count > 0
+    bool settled = true;   // false: the node budget ran out first, and count is only a floor
 };
 
-// The count and the first solution from one search.
-Solutions FindSolutions(const Grid& puzzle, int limit = 2);
+// The count and the first solution from one search. A puzzle typed or pasted by the player can
+// have no solution yet need a search of minutes to show it; `nodeBudget` (0: none) bounds it.
+Solutions FindSolutions(const Grid& puzzle, int limit = 2, long nodeBudget = 0);
 
 // How many positions the search visits to settle uniqueness: a measure of the puzzle that
 // knows nothing of human techniques.

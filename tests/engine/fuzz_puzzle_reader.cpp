@@ -8,7 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     vantrel::ReaderLimits limits;
-    limits.maxPuzzles = 64;
+    limits.maxPuzzles = 8;  // each may cost a search of its whole budget
     limits.maxListedRefusals = 16;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const vantrel::ParsedText read = vantrel::ReadPuzzles(text, limits);

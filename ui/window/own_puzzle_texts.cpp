@@ -36,6 +36,8 @@ QString RefusalReason(const Refusal& refusal, const lang::StrList& texts) {
             return texts[lang::kMsgRefusedManySolutions];
         case RefusalKind::Duplicate:
             return texts[lang::kMsgRefusedDuplicate].arg(refusal.count);
+        case RefusalKind::Unsettled:
+            return texts[lang::kMsgRefusedUnsettled].arg(refusal.count);
     }
     return {};
 }

@@ -109,6 +109,39 @@ TEST(Solver, CountsUpToTheLimit) {
     EXPECT_EQ(CountSolutions(open, 2), 2);
 }
 
+// Sparse givens without a solution: the first one keeps a search on cells alone busy for
+// seconds, which a digit with no place left in a house settles at once; the second needs a
+// search of minutes either way, so the budget settles nothing and says so.
+TEST(Solver, SparsePuzzlesWithoutASolution) {
+    EXPECT_EQ(CountSolutions(Parse(
+                  ".3.......2.4....3.1.............1..3....7...1.5...26..........9......1....1..8..2")),
+              0);
+    const Grid stubborn =
+        Parse(".............5.6.....6...........9....9...4......3.......1...3....3..2..1.496....");
+    const Solutions spent = FindSolutions(stubborn, 2, 200000);
+    EXPECT_FALSE(spent.settled);
+    EXPECT_EQ(spent.count, 0);
+}
+
+TEST(Solver, BudgetLeavesPuzzlesThatSettleAlone) {
+    const Grid hardest =
+        Parse("8..........36......7..9.2...5...7.......457.....1...3...1....68..85...1..9....4..");
+    const struct {
+        Grid puzzle;
+        int count;
+    } cases[] = {{hardest, 1}, {Parse(kEasy0001), 1}, {Grid{}, 2}};
+    for (const auto& c : cases) {
+        const Solutions found = FindSolutions(c.puzzle, 2, 200000);
+        EXPECT_TRUE(found.settled);
+        EXPECT_EQ(found.count, c.count);
+        EXPECT_TRUE(GivensAreConsistent(found.first));
+        EXPECT_EQ(GivenCount(found.first), 81);
+        for (int cell = 0; cell < 81; ++cell) {
+            if (c.puzzle[cell] != 0) EXPECT_EQ(found.first[cell], c.puzzle[cell]) << cell;
+        }
+    }
+}
+
 TEST(Solver, SearchNodesGrowWhereSinglesRunOut) {
     const Grid hardest =
         Parse("8..........36......7..9.2...5...7.......457.....1...3...1....68..85...1..9....4..");
