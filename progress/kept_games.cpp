@@ -9,8 +9,14 @@
 
 namespace vantrel::progress {
 
-KeptGames::KeptGames(Database db, Game& game, TimeSource& time, MarksText marks, KeepTiming timing)
-    : db_(std::move(db)), game_(game), time_(time), marks_(std::move(marks)), timing_(timing) {}
+KeptGames::KeptGames(Database db, Game& game, TimeSource& time, MarksText marks, KeepTiming timing,
+                     GameHistory* history)
+    : db_(std::move(db)),
+      game_(game),
+      time_(time),
+      marks_(std::move(marks)),
+      timing_(timing),
+      history_(history) {}
 
 std::optional<std::string> KeptGames::Load(const std::string& level, int number,
                                            const TBoard& puzzle) {
@@ -26,12 +32,14 @@ std::optional<std::string> KeptGames::Load(const std::string& level, int number,
     const std::optional<CheckedGame> checked = kept ? CheckKeptGame(puzzle, *kept) : std::nullopt;
     if (checked && game_.Continue(puzzle, checked->board, checked->played)) {
         writtenPlayed_ = checked->played;
+        if (history_ != nullptr) history_->Began(level, number, true);
         return checked->marks;
     }
     // Continue loads the puzzle fresh itself when it refuses the board.
     if (!checked) game_.Load(puzzle);
     writtenPlayed_ = {};
     if (kept) Forget();
+    if (history_ != nullptr) history_->Began(level, number, false);
     return std::nullopt;
 }
 
@@ -59,8 +67,11 @@ void KeptGames::KeepNow() {
     if (!WorthKeeping()) return;
     try {
         storage::GameDb& db = db_();
+        std::optional<storage::GameRecord> row;
+        if (history_ != nullptr) row = history_->Row(false);
         const storage::WriteResult written =
-            db.KeepGame(level_, number_, {ValuesText(game_.board()), marks_(), writtenPlayed_});
+            db.KeepGame(level_, number_, {ValuesText(game_.board()), marks_(), writtenPlayed_},
+                        row ? &*row : nullptr);
         if (written == storage::WriteResult::Committed) {
             failureTold_ = false;
             return;
@@ -81,6 +92,8 @@ void KeptGames::Failed(const std::string& reason) {
 void KeptGames::Forget() {
     changeDue_.reset();
     writtenPlayed_ = game_.clock().Played();
+    // Solved or restarted, the game is over: play from here is the next game.
+    if (history_ != nullptr) history_->Began(level_, number_, false);
     if (!IsCataloguePuzzle(level_, number_)) return;
     try {
         db_().ForgetGame(level_, number_);

@@ -6,11 +6,13 @@
 
 namespace vantrel::progress {
 
-storage::WriteResult ResultRecorder::Write(const Result& result) {
+storage::WriteResult ResultRecorder::Write(const Pending& solve) {
     try {
         storage::GameDb& db = db_();
+        const Result& result = solve.result;
         const storage::WriteResult written =
-            db.RecordSolution(result.level, result.number, result.elapsed);
+            db.RecordSolution(result.level, result.number, result.elapsed,
+                              solve.game ? &*solve.game : nullptr);
         if (written != storage::WriteResult::Committed) lastError_ = db.LastError();
         return written;
     } catch (const std::exception& error) {
@@ -20,9 +22,11 @@ storage::WriteResult ResultRecorder::Write(const Result& result) {
     }
 }
 
-ResultRecorder::Outcome ResultRecorder::Record(const Result& result) {
+ResultRecorder::Outcome ResultRecorder::Record(const Result& result,
+                                               std::optional<storage::GameRecord> game) {
     RetryPending();
-    switch (Write(result)) {
+    Pending solve{result, std::move(game)};
+    switch (Write(solve)) {
         case storage::WriteResult::Committed:
             return Outcome::Saved;
         case storage::WriteResult::Refused:
@@ -30,7 +34,7 @@ ResultRecorder::Outcome ResultRecorder::Record(const Result& result) {
         case storage::WriteResult::RolledBack:
             break;
     }
-    pending_.push_back(result);
+    pending_.push_back(std::move(solve));
     return Outcome::Kept;
 }
 
@@ -45,7 +49,7 @@ bool ResultRecorder::RetryPending() {
 
 std::vector<std::string> ResultRecorder::PendingDescriptions() const {
     std::vector<std::string> lines;
-    for (const Result& result : pending_) {
+    for (const auto& [result, game] : pending_) {
         lines.push_back(result.level + " " + std::to_string(result.number) + " (" +
                         ClockText(result.elapsed) + ")");
     }

@@ -14,6 +14,7 @@
 
 #include "engine/levels.h"
 #include "engine/time_text.h"
+#include "storage/history_table.h"
 #include "storage/schema_steps.h"
 
 namespace vantrel::storage {
@@ -321,7 +322,7 @@ std::optional<PuzzleState> GameDb::FindPuzzle(std::string_view level, int number
 }
 
 WriteResult GameDb::RecordSolution(std::string_view level, int number,
-                                   std::chrono::milliseconds elapsed) {
+                                   std::chrono::milliseconds elapsed, const GameRecord* game) {
     try {
         Impl& impl = Open();
         if (CharacterCount(level) > kPuzzleLength) {
@@ -357,6 +358,7 @@ WriteResult GameDb::RecordSolution(std::string_view level, int number,
                 update->exec();
             }
         }
+        if (game != nullptr) WriteGameRecord(impl.db, *game);
         transaction.commit();
         return WriteResult::Committed;
     } catch (const std::exception& error) {
@@ -471,7 +473,8 @@ std::optional<KeptGame> GameDb::FindKeptGame(std::string_view level, int number)
     return game;
 }
 
-WriteResult GameDb::KeepGame(std::string_view level, int number, const KeptGame& game) {
+WriteResult GameDb::KeepGame(std::string_view level, int number, const KeptGame& game,
+                            const GameRecord* record) {
     try {
         Impl& impl = Open();
         if (!IsCataloguePuzzle(level, number)) {
@@ -485,6 +488,7 @@ WriteResult GameDb::KeepGame(std::string_view level, int number, const KeptGame&
         keep->bind(4, game.marks);
         keep->bind(5, static_cast<std::int64_t>(game.played.count()));
         keep->exec();
+        if (record != nullptr) WriteGameRecord(impl.db, *record);
         transaction.commit();
         return WriteResult::Committed;
     } catch (const std::exception& error) {
@@ -506,5 +510,12 @@ WriteResult GameDb::ForgetGame(std::string_view level, int number) {
         return RolledBack(error);
     }
 }
+
+std::optional<GameRecord> GameDb::FindOpenGame(std::string_view collection,
+                                               std::string_view level, int number) {
+    return FindOpenGameRecord(Open().db, collection, level, number);
+}
+
+PlayHistory GameDb::ReadPlayHistory() { return storage::ReadPlayHistory(Open().db); }
 
 }  // namespace vantrel::storage

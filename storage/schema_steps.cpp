@@ -7,6 +7,7 @@
 #include <array>
 
 #include "storage/game_db.h"
+#include "storage/history_table.h"
 
 namespace vantrel::storage {
 
@@ -29,6 +30,7 @@ CREATE TABLE IF NOT EXISTS Games (
 
 constexpr std::array kSteps = {
     SchemaStep{1, "table Games: the games left unsolved", AddGamesTable},
+    SchemaStep{2, "table History: every game that ended, solved or left", AddHistoryTable},
 };
 
 constexpr bool NumberedInOrder() {

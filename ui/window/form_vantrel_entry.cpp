@@ -91,6 +91,7 @@ void TFormVantrel::ActionUndoExecute() {
     progress_.Results().RetryPending();
     const std::optional<Move> move = game_.Undo();
     if (!move) return;
+    progress_.History().Undone();
     AnnounceMove(lang::kMsgUndone, *move);
     ShowMove();
     RecountSolved();
@@ -123,8 +124,8 @@ void TFormVantrel::Completion() {
     // filled by hand, with no puzzle of the catalogue loaded, is congratulated but not recorded.
     auto recorded = progress::ResultRecorder::Outcome::Saved;
     if (IsCataloguePuzzle(CurrentLevel().toStdString(), game_.iNum)) {
-        recorded = progress_.Results().Record({CurrentLevel().toStdString(), game_.iNum,
-                                               std::chrono::milliseconds(game_.elapsedtime())});
+        recorded = progress_.RecordSolve({CurrentLevel().toStdString(), game_.iNum,
+                                          std::chrono::milliseconds(game_.elapsedtime())});
     }
     ShowMessage(this, StrList[lang::kMsgVantrel],
                 StrList[lang::kMsgCongratulations] + kRowBreak + StrList[lang::kMsgSolvedIn] +

@@ -1,0 +1,44 @@
+// GameHistory: the game in play as a row of the history. It knows when the game started (a game
+// continued from its kept board keeps its first start), and counts what the engine does not:
+// undos, explained steps, whether pencil marks were used. The kept game and the solve carry its
+// row into their own transactions, so the history is written off the key path like the board.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/game.h"
+#include "progress/database.h"
+#include "progress/local_time.h"
+#include "storage/history.h"
+
+namespace vantrel::progress {
+
+class GameHistory {
+public:
+    using MarksText = std::function<std::string()>;
+
+    GameHistory(Database db, const Game& game, MarksText marks, WallClock now = LocalTimeNow);
+
+    // A catalogue puzzle was loaded: a new game starts now, or, continued from its kept board,
+    // the game it was left as goes on with its start and counts.
+    void Began(const std::string& level, int number, bool continued);
+    void Undone() { ++undos_; }
+    // The step explainer showed one step of this game.
+    void StepExplained() { ++explained_; }
+    // The row as the game stands now: ended now, solved or still open.
+    storage::GameRecord Row(bool solved);
+
+private:
+    Database db_;
+    const Game& game_;
+    MarksText marks_;
+    WallClock now_;
+    storage::GameRecord base_;  // the game as it was when it was loaded
+    int movesAtLoad_ = 0;       // the engine's count when loaded: moves since come on top
+    int undos_ = 0;
+    int explained_ = 0;
+    bool marksUsed_ = false;
+};
+
+}  // namespace vantrel::progress
