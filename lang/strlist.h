@@ -94,9 +94,36 @@ enum Msg : int {
     kMsgRedone = 68,
     kMsgMarkOn = 69,
     kMsgMarkOff = 70,
+    // The statistics window.
+    kMsgStatistics = 71,
+    kMsgStatsLevel = 72,
+    kMsgStatsSolved = 73,
+    kMsgStatsBest = 74,
+    kMsgStatsMedian = 75,
+    kMsgStatsLastTen = 76,
+    kMsgStatsUnfinished = 77,
+    kMsgStatsStateSolved = 78,
+    kMsgStatsStateLeft = 79,
+    kMsgStatsStateUntouched = 80,
+    kMsgStatsLevelsTitle = 81,
+    kMsgStatsTimesTitle = 82,
+    kMsgStatsDayMedian = 83,
+    kMsgStatsMovingMedian = 84,
+    kMsgStatsMinutes = 85,
+    kMsgStatsMapTitle = 86,
+    kMsgStatsContinueTitle = 87,
+    kMsgStatsStreaks = 88,
+    kMsgStatsTotals = 89,
+    kMsgStatsUndated = 90,
+    kMsgStatsExport = 91,
+    kMsgStatsCsvFilter = 92,
+    kMsgStatsExportFailed = 93,
+    kMsgStatsNoSolves = 94,
+    kMsgStatsDay = 95,
+    kMsgStatsPuzzles = 96,
 };
 
-inline constexpr int kMessageRows = 71;
+inline constexpr int kMessageRows = 97;
 
 // A window's string list. Its rows hold the language the window's translator last applied; the
 // main window's holds the message table, which a language switch replaces as a whole.

@@ -163,6 +163,14 @@ std::vector<Command> BuildTable() {
          .glyph = 32,
          .hint = "ActionPrint",
          .tab = 13},
+        {.action = "ActionStatistics",
+         .execute = &W::ActionStatisticsExecute,
+         .keys = {Ctrl(Qt::Key_T)},
+         .control = "sbStatistics",
+         .picture = ":/glyphs/statistics.svg",
+         .pictureSize = 20,
+         .hint = "ActionStatistics",
+         .tab = 29},
         {.action = "ActionPuzzleNumber",
          .execute =
              [](W& w) {

@@ -140,7 +140,8 @@ void TFormVantrel::BuildRightColumn() {
                     {"sbHowTo", 717, 97},
                     {"sbRestart", 568, 155},
                     {"sbUpdate", 614, 155},
-                    {"sbPrint", 650, 155}};
+                    {"sbPrint", 650, 155},
+                    {"sbStatistics", 660, 553}};
     for (const auto& c : commands) {
         QToolButton* button = SpeedButton(c.name, QRect(c.x, c.y, 24, 24));
         button->setAutoRaise(true);

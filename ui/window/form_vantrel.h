@@ -103,6 +103,8 @@ public:
     void ActionHelpExecute();
     // Ctrl+P: the print choices and the system's print dialog, for the board or a set.
     void ActionPrintExecute();
+    // Ctrl+T: the statistics window on the history of games, modal; a puzzle picked there loads.
+    void ActionStatisticsExecute();
 
     lang::StrList StrList;
     QString sHelp;       // file name of the help document of the current language
@@ -167,6 +169,8 @@ private:
 
     // One loading handler for the four levels: puzzle iNum of that level into the board.
     void LoadLevel(int level);
+    // Puzzle `number` of `level` as the number box loads it, continuing a kept game.
+    void LoadPuzzle(int level, int number);
     // lblSolved from the stored state of the current level and number.
     void ShowSolvedState();
     void Completion();

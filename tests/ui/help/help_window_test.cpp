@@ -85,7 +85,7 @@ TEST_F(ViewPdfTest, F1OpensTheActiveLanguagesDocumentAfreshEachTime) {
         EXPECT_EQ(view.windowTitle(), "Ajuda para Vantrel");
         EXPECT_EQ(view.AdvPDFViewer->FileName(), Work("Português.pdf"));
         EXPECT_EQ(view.AdvPDFViewer->HeaderText(), "Português.pdf");
-        EXPECT_EQ(view.AdvPDFViewer->PageNumberText(), "1 / 8");
+        EXPECT_EQ(view.AdvPDFViewer->PageNumberText(), "1 / 9");
         EXPECT_EQ(view.AdvPDFViewer->FooterText(), "");
         EXPECT_EQ(view.sbFirst->text(), "Primeira página");
         EXPECT_EQ(view.rgDisplayItems[1]->text(), "Página dupla");
@@ -110,8 +110,9 @@ TEST_F(ViewPdfTest, PageButtonsMoveAndTheFooterSaysSoInTheLanguage) {
         int language;
         const char* document;
         const char* footer;
-    } cases[] = {{2, "English.pdf", "Page Changed to 2"},
-                 {1, "Deutsch.pdf", "Seite geändert in 2"}};
+        int pages;
+    } cases[] = {{2, "English.pdf", "Page Changed to 2", 8},
+                 {1, "Deutsch.pdf", "Seite geändert in 2", 9}};
     for (const auto& c : cases) {
         form->ActLanguageExecute(c.language);
         const auto view = Open(c.document);
@@ -121,13 +122,13 @@ TEST_F(ViewPdfTest, PageButtonsMoveAndTheFooterSaysSoInTheLanguage) {
         view->sbNext->click();
         EXPECT_EQ(viewer->CurrentPage(), 1);
         EXPECT_EQ(viewer->FooterText(), c.footer);
-        EXPECT_EQ(viewer->PageNumberText(), "2 / 8");
+        EXPECT_EQ(viewer->PageNumberText(), QString("2 / %1").arg(c.pages));
         view->sbLast->click();
-        EXPECT_EQ(viewer->CurrentPage(), 7);
+        EXPECT_EQ(viewer->CurrentPage(), c.pages - 1);
         EXPECT_FALSE(view->sbNext->isEnabled());
         EXPECT_FALSE(view->sbLast->isEnabled());
         view->sbPrevious->click();
-        EXPECT_EQ(viewer->CurrentPage(), 6);
+        EXPECT_EQ(viewer->CurrentPage(), c.pages - 2);
         view->sbFirst->click();
         EXPECT_EQ(viewer->CurrentPage(), 0);
         EXPECT_TRUE(view->sbNext->isEnabled());
@@ -308,7 +309,7 @@ TEST_F(ViewPdfTest, ADroppedPdfOpensAndAnythingElseChangesNothing) {
         Drop(viewer, file);
         EXPECT_EQ(viewer->FileName(), Work("Deutsch.pdf")) << file.toStdString();
         EXPECT_EQ(viewer->HeaderText(), "Deutsch.pdf");
-        EXPECT_EQ(viewer->PageCount(), 8);
+        EXPECT_EQ(viewer->PageCount(), 9);
     }
 }
 
