@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <charconv>
 #include <map>
-#include <set>
 
 #include "engine/time_text.h"
 
@@ -32,7 +31,8 @@ void Mark(LevelFigures& level, int number, PuzzleState state) {
     at = std::max(at, state);
 }
 
-Streaks CountStreaks(const std::set<Days>& days, Days today) {
+// `days` ascending, each once.
+Streaks CountStreaks(const std::vector<Days>& days, Days today) {
     Streaks streaks;
     int run = 0;
     std::optional<Days> previous;
@@ -115,15 +115,23 @@ std::vector<DayPoint> MovingMedian(const std::vector<DatedSolve>& solves, int da
 Figures ComputeFigures(const storage::PlayHistory& history, Days today) {
     Figures figures;
     std::array<std::vector<milliseconds>, kLevels.size()> times;
-    std::array<std::set<int>, kLevels.size()> datedSolves;  // puzzles with a solve in the history
-    std::array<std::set<int>, kLevels.size()> solvedPuzzles;
-    std::set<Days> solveDays;
-    // Ended times sort as text within one offset; the history's order breaks the rest.
+    // Numbers with a solve in the history, and numbers counted solved, by level.
+    std::array<std::vector<bool>, kLevels.size()> datedSolves;
+    std::array<std::vector<bool>, kLevels.size()> solvedPuzzles;
+    for (std::size_t level = 0; level < kLevels.size(); ++level) {
+        datedSolves[level].assign(kPuzzlesPerLevel + 1, false);
+        solvedPuzzles[level].assign(kPuzzlesPerLevel + 1, false);
+    }
+    std::vector<Days> solveDays;
+    // Ended times sort as text within one offset; the history's order breaks the rest. Games
+    // end mostly in the order they started, so the sort is rarely needed.
     std::vector<const storage::GameRecord*> byEnd;
     byEnd.reserve(history.games.size());
     for (const storage::GameRecord& game : history.games) byEnd.push_back(&game);
-    std::stable_sort(byEnd.begin(), byEnd.end(),
-                     [](const auto* a, const auto* b) { return a->ended < b->ended; });
+    const auto endsFirst = [](const auto* a, const auto* b) { return a->ended < b->ended; };
+    if (!std::is_sorted(byEnd.begin(), byEnd.end(), endsFirst)) {
+        std::stable_sort(byEnd.begin(), byEnd.end(), endsFirst);
+    }
     for (const storage::GameRecord* game : byEnd) {
         ++figures.totals.games;
         figures.totals.played += game->played;
@@ -134,23 +142,26 @@ Figures ComputeFigures(const storage::PlayHistory& history, Days today) {
         Mark(figure, game->number, game->solved ? PuzzleState::Solved : PuzzleState::Left);
         if (!game->solved) continue;
         times[static_cast<std::size_t>(level)].push_back(game->played);
-        datedSolves[static_cast<std::size_t>(level)].insert(game->number);
+        datedSolves[static_cast<std::size_t>(level)][static_cast<std::size_t>(game->number)] = true;
         if (const auto day = LocalDay(game->ended)) {
             figure.solves.push_back({*day, game->played});
-            solveDays.insert(*day);
+            solveDays.push_back(*day);
         }
     }
     for (const storage::SolvedPuzzle& solved : history.solved) {
         const int level = LevelIndex(solved.level);
         if (level < 0 || !IsCataloguePuzzle(solved.level, solved.number)) continue;
         LevelFigures& figure = figures.levels[static_cast<std::size_t>(level)];
-        if (!solvedPuzzles[static_cast<std::size_t>(level)].insert(solved.number).second) continue;
+        auto counted = solvedPuzzles[static_cast<std::size_t>(level)]
+                                    [static_cast<std::size_t>(solved.number)];
+        if (counted) continue;
+        counted = true;
         ++figure.solved;
         Mark(figure, solved.number, PuzzleState::Solved);
         const auto best = ParseTimeText(solved.time);
         if (best) figure.best = figure.best ? std::min(*figure.best, *best) : *best;
         // A solve from before the history counts with its best time, once.
-        if (!datedSolves[static_cast<std::size_t>(level)].contains(solved.number)) {
+        if (!datedSolves[static_cast<std::size_t>(level)][static_cast<std::size_t>(solved.number)]) {
             ++figures.totals.undatedSolves;
             if (best) times[static_cast<std::size_t>(level)].push_back(*best);
         }
@@ -177,6 +188,8 @@ Figures ComputeFigures(const storage::PlayHistory& history, Days today) {
         figure.lastTenMedian = Median(lastTen);
         figures.totals.solved += figure.solved;
     }
+    std::sort(solveDays.begin(), solveDays.end());
+    solveDays.erase(std::unique(solveDays.begin(), solveDays.end()), solveDays.end());
     figures.streaks = CountStreaks(solveDays, today);
     return figures;
 }

@@ -2,6 +2,10 @@
 // (a longer time played, then the solve) updates its row and a retry can never add a second one.
 #include "storage/history_table.h"
 
+#include <sqlite3.h>
+
+#include <memory>
+
 namespace vantrel::storage {
 
 namespace {
@@ -81,10 +85,48 @@ std::optional<GameRecord> FindOpenGameRecord(SQLite::Database& db, std::string_v
     return ReadRecord(find);
 }
 
+namespace {
+
+std::string Text(sqlite3_stmt* row, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, column)))
+                : std::string();
+}
+
+// Every game, read with SQLite's own calls: a long history is read whenever the statistics
+// open, and the wrapper's column objects cost more than the reading itself.
+void ReadGames(SQLite::Database& db, std::vector<GameRecord>& games) {
+    const std::string sql = std::string("SELECT ") + kColumns + " FROM History ORDER BY PK";
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db.getHandle(), sql.c_str(), -1, &raw, nullptr) != SQLITE_OK) {
+        throw SQLite::Exception(db.getHandle(), sqlite3_errcode(db.getHandle()));
+    }
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> row(raw, sqlite3_finalize);
+    games.reserve(static_cast<std::size_t>(
+        db.execAndGet("SELECT count(*) FROM History").getInt64()));
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(raw)) == SQLITE_ROW) {
+        GameRecord& game = games.emplace_back();
+        game.collection = Text(raw, 0);
+        game.level = Text(raw, 1);
+        game.number = sqlite3_column_int(raw, 2);
+        game.started = Text(raw, 3);
+        game.ended = Text(raw, 4);
+        game.solved = sqlite3_column_int(raw, 5) != 0;
+        game.played = std::chrono::milliseconds(sqlite3_column_int64(raw, 6));
+        game.moves = sqlite3_column_int(raw, 7);
+        game.undos = sqlite3_column_int(raw, 8);
+        game.explained = sqlite3_column_int(raw, 9);
+        game.marksUsed = sqlite3_column_int(raw, 10) != 0;
+    }
+    if (step != SQLITE_DONE) throw SQLite::Exception(db.getHandle(), step);
+}
+
+}  // namespace
+
 PlayHistory ReadPlayHistory(SQLite::Database& db) {
     PlayHistory history;
-    SQLite::Statement games(db, std::string("SELECT ") + kColumns + " FROM History ORDER BY PK");
-    while (games.executeStep()) history.games.push_back(ReadRecord(games));
+    ReadGames(db, history.games);
     SQLite::Statement solved(db, "SELECT Puzzle, Number, Time FROM Level WHERE Solved = 1");
     while (solved.executeStep()) {
         history.solved.push_back({solved.getColumn(0).getString(), solved.getColumn(1).getInt(),

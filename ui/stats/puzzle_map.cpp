@@ -1,11 +1,10 @@
-// Squares of the same state are drawn as one path each, so a map costs three fills whatever it
-// holds.
+// Squares of the same state are drawn in one call each, so a map costs three batches whatever
+// it holds.
 #include "ui/stats/puzzle_map.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QToolTip>
 
 namespace vantrel::ui {
@@ -38,16 +37,18 @@ int PuzzleMap::NumberAt(QPoint point) const {
 }
 
 void PuzzleMap::paintEvent(QPaintEvent*) {
-    QPainterPath paths[3];
+    QList<QRect> squares[3];
     for (std::size_t i = 0; i < states_.size(); ++i) {
         const int at = static_cast<int>(i);
-        paths[static_cast<int>(states_[i])].addRect(at % kColumns * kCell, at / kColumns * kCell,
-                                                    kCell - 1, kCell - 1);
+        squares[static_cast<int>(states_[i])].append(
+            QRect(at % kColumns * kCell, at / kColumns * kCell, kCell - 1, kCell - 1));
     }
     QPainter painter(this);
+    painter.setPen(Qt::NoPen);
     for (const PuzzleState state :
          {PuzzleState::Untouched, PuzzleState::Left, PuzzleState::Solved}) {
-        painter.fillPath(paths[static_cast<int>(state)], ColorOf(state));
+        painter.setBrush(ColorOf(state));
+        painter.drawRects(squares[static_cast<int>(state)]);
     }
 }
 

@@ -54,6 +54,8 @@ qint64 MillisecondsOf(progress::Days day) {
 
 double Minutes(std::chrono::milliseconds time) { return time.count() / 60000.0; }
 
+constexpr std::size_t kDaysWithPoints = 300;
+
 }  // namespace
 
 QString LevelText(const StatisticsView& view, int level) {
@@ -141,7 +143,8 @@ QChartView* MakeSolveTimes(const StatisticsView& view, QWidget* parent) {
         QColor light = kLevelColors[level];
         light.setAlpha(90);
         daily->setPen(QPen(light, 1));
-        daily->setPointsVisible(true);
+        // Past a few hundred days the points are closer than pixels: the line alone shows them.
+        daily->setPointsVisible(view.daily[level].size() <= kDaysWithPoints);
         daily->setMarkerSize(4);
         moving->setPen(QPen(kLevelColors[level], 2.5));
         all.push_back(daily);
