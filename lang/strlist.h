@@ -121,9 +121,10 @@ enum Msg : int {
     kMsgStatsNoSolves = 94,
     kMsgStatsDay = 95,
     kMsgStatsPuzzles = 96,
+    kMsgStatsClose = 97,
 };
 
-inline constexpr int kMessageRows = 97;
+inline constexpr int kMessageRows = 98;
 
 // A window's string list. Its rows hold the language the window's translator last applied; the
 // main window's holds the message table, which a language switch replaces as a whole.

@@ -101,7 +101,7 @@ QChartView* MakeLevelBars(const StatisticsView& view, QWidget* parent) {
     auto* count = new QValueAxis;
     count->setRange(0, kPuzzlesPerLevel);
     count->setTickCount(5);
-    count->setLabelFormat("%d");
+    count->setLabelFormat("%.0f");
     count->setTitleText(view.texts[lang::kMsgStatsPuzzles]);
     chart->addAxis(count, Qt::AlignBottom);
     series->attachAxis(count);

@@ -56,7 +56,8 @@ StatisticsWindow::StatisticsWindow(const StatisticsView& view, QWidget* parent)
     layout->addWidget(caption, 2, 0, 1, 2);
     layout->addWidget(MakeMaps(), 3, 0);
     layout->addWidget(MakeUnfinished(), 3, 1);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(view.texts[lang::kMsgStatsClose], QDialogButtonBox::RejectRole);
     auto* exportButton = buttons->addButton(view.texts[lang::kMsgStatsExport],
                                             QDialogButtonBox::ActionRole);
     exportButton->setObjectName("exportCsv");
@@ -97,7 +98,16 @@ QWidget* StatisticsWindow::MakeFigures() {
             table->setItem(level, column, item);
         }
     }
-    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    // Every column shows whole: the table asks for the width of its contents.
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->resizeColumnsToContents();
+    table->resizeRowsToContents();
+    const int frame = 2 * table->frameWidth();
+    table->setFixedSize(table->verticalHeader()->sizeHint().width() +
+                            table->horizontalHeader()->length() + frame,
+                        table->horizontalHeader()->sizeHint().height() +
+                            table->verticalHeader()->length() + frame);
     layout->addWidget(table);
     auto* summary = new QLabel(Summary(), box);
     summary->setObjectName("summary");
