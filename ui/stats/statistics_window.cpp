@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "ui/stats/puzzle_map.h"
@@ -54,8 +55,11 @@ StatisticsWindow::StatisticsWindow(const StatisticsView& view, QWidget* parent)
                                this);
     caption->setAlignment(Qt::AlignCenter);
     layout->addWidget(caption, 2, 0, 1, 2);
-    layout->addWidget(MakeMaps(), 3, 0);
-    layout->addWidget(MakeUnfinished(), 3, 1);
+    // The maps and the list share a row of their own, so neither widens the columns above.
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(MakeMaps());
+    bottom->addWidget(MakeUnfinished(), 1);
+    layout->addLayout(bottom, 3, 0, 1, 2);
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(view.texts[lang::kMsgStatsClose], QDialogButtonBox::RejectRole);
     auto* exportButton = buttons->addButton(view.texts[lang::kMsgStatsExport],
@@ -112,6 +116,7 @@ QWidget* StatisticsWindow::MakeFigures() {
     auto* summary = new QLabel(Summary(), box);
     summary->setObjectName("summary");
     summary->setWordWrap(true);
+    summary->setMaximumWidth(table->width());
     layout->addWidget(summary);
     layout->addStretch();
     return box;
