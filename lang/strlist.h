@@ -181,9 +181,37 @@ enum Msg : int {
     kMsgClose = 151,
     kMsgChoiceNotSaved = 152,
     kMsgRefusedUnsettled = 153,
+    // The statistics window.
+    kMsgStatistics = 154,
+    kMsgStatsLevel = 155,
+    kMsgStatsSolved = 156,
+    kMsgStatsBest = 157,
+    kMsgStatsMedian = 158,
+    kMsgStatsLastTen = 159,
+    kMsgStatsUnfinished = 160,
+    kMsgStatsStateSolved = 161,
+    kMsgStatsStateLeft = 162,
+    kMsgStatsStateUntouched = 163,
+    kMsgStatsLevelsTitle = 164,
+    kMsgStatsTimesTitle = 165,
+    kMsgStatsDayMedian = 166,
+    kMsgStatsMovingMedian = 167,
+    kMsgStatsMinutes = 168,
+    kMsgStatsMapTitle = 169,
+    kMsgStatsContinueTitle = 170,
+    kMsgStatsStreaks = 171,
+    kMsgStatsTotals = 172,
+    kMsgStatsUndated = 173,
+    kMsgStatsExport = 174,
+    kMsgStatsCsvFilter = 175,
+    kMsgStatsExportFailed = 176,
+    kMsgStatsNoSolves = 177,
+    kMsgStatsDay = 178,
+    kMsgStatsPuzzles = 179,
+    kMsgStatsClose = 180,
 };
 
-inline constexpr int kMessageRows = 154;
+inline constexpr int kMessageRows = 181;
 
 // A window's string list. Its rows hold the language the window's translator last applied; the
 // main window's holds the message table, which a language switch replaces as a whole.

@@ -10,8 +10,14 @@
 
 namespace vantrel::progress {
 
-KeptGames::KeptGames(Database db, Game& game, TimeSource& time, MarksText marks, KeepTiming timing)
-    : db_(std::move(db)), game_(game), time_(time), marks_(std::move(marks)), timing_(timing) {}
+KeptGames::KeptGames(Database db, Game& game, TimeSource& time, MarksText marks, KeepTiming timing,
+                     GameHistory* history)
+    : db_(std::move(db)),
+      game_(game),
+      time_(time),
+      marks_(std::move(marks)),
+      timing_(timing),
+      history_(history) {}
 
 std::optional<std::string> KeptGames::Load(const std::string& level, int number,
                                            const TBoard& puzzle) {
@@ -28,12 +34,14 @@ std::optional<std::string> KeptGames::Load(const std::string& level, int number,
     const std::optional<CheckedGame> checked = kept ? CheckKeptGame(puzzle, *kept) : std::nullopt;
     if (checked && game_.Continue(puzzle, checked->board, checked->played)) {
         writtenPlayed_ = checked->played;
+        if (history_ != nullptr) history_->Began(level, number, true);
         return checked->marks;
     }
     // Continue loads the puzzle fresh itself when it refuses the board.
     if (!checked) game_.Load(puzzle);
     writtenPlayed_ = {};
     if (kept) Forget();
+    if (history_ != nullptr) history_->Began(level, number, false);
     return std::nullopt;
 }
 
@@ -63,14 +71,17 @@ void KeptGames::KeepNow() {
     try {
         storage::GameDb& db = db_();
         const storage::KeptGame game{ValuesText(game_.board()), marks_(), writtenPlayed_};
-        const bool own = IsOwnPuzzle(level_, number_);
-        const storage::WriteResult written = own ? db.OwnPuzzles().KeepGame(number_, game)
-                                                 : db.KeepGame(level_, number_, game);
+        std::optional<storage::GameRecord> row;
+        if (history_ != nullptr) row = history_->Row(false);
+        const storage::GameRecord* history = row ? &*row : nullptr;
+        const storage::WriteResult written =
+            IsOwnPuzzle(level_, number_) ? db.OwnPuzzles().KeepGame(number_, game, history)
+                                         : db.KeepGame(level_, number_, game, history);
         if (written == storage::WriteResult::Committed) {
             failureTold_ = false;
             return;
         }
-        Failed(own ? db.OwnPuzzles().LastError() : db.LastError());
+        Failed(IsOwnPuzzle(level_, number_) ? db.OwnPuzzles().LastError() : db.LastError());
     } catch (const std::exception& error) {
         Failed(error.what());  // disconnected
     }
@@ -86,6 +97,8 @@ void KeptGames::Failed(const std::string& reason) {
 void KeptGames::Forget() {
     changeDue_.reset();
     writtenPlayed_ = game_.clock().Played();
+    // Solved or restarted, the game is over: play from here is the next game.
+    if (history_ != nullptr) history_->Began(level_, number_, false);
     try {
         if (IsOwnPuzzle(level_, number_)) db_().OwnPuzzles().ForgetGame(number_);
         if (IsCataloguePuzzle(level_, number_)) db_().ForgetGame(level_, number_);

@@ -12,6 +12,7 @@
 
 #include "engine/game.h"
 #include "progress/database.h"
+#include "progress/game_history.h"
 
 namespace vantrel::progress {
 
@@ -29,7 +30,10 @@ public:
     // Told why a write failed: once, until a write succeeds again.
     using FailureListener = std::function<void(const std::string& reason)>;
 
-    KeptGames(Database db, Game& game, TimeSource& time, MarksText marks, KeepTiming timing = {});
+    // With a history, every kept board carries its game's row into the same transaction, and a
+    // load or a restart begins the next game there.
+    KeptGames(Database db, Game& game, TimeSource& time, MarksText marks, KeepTiming timing = {},
+              GameHistory* history = nullptr);
 
     void OnFailure(FailureListener listener) { onFailure_ = std::move(listener); }
 
@@ -58,6 +62,7 @@ private:
     MarksText marks_;
     KeepTiming timing_;
     FailureListener onFailure_;
+    GameHistory* history_;
     std::string level_;  // the puzzle in play, as it was loaded
     int number_ = 0;
     std::optional<std::chrono::milliseconds> changeDue_;  // on the time source's stopwatch

@@ -7,18 +7,21 @@
 
 namespace vantrel::progress {
 
-storage::WriteResult ResultRecorder::Write(const Result& result) {
+storage::WriteResult ResultRecorder::Write(const Pending& solve) {
     try {
         storage::GameDb& db = db_();
+        const Result& result = solve.result;
+        const storage::GameRecord* history = solve.game ? &*solve.game : nullptr;
         // An own puzzle's solve goes to its collection, never into the catalogue's totals.
         if (IsOwnPuzzle(result.level, result.number)) {
             storage::OwnPuzzleTables& own = db.OwnPuzzles();
-            const storage::WriteResult written = own.RecordSolution(result.number, result.elapsed);
+            const storage::WriteResult written =
+                own.RecordSolution(result.number, result.elapsed, history);
             if (written != storage::WriteResult::Committed) lastError_ = own.LastError();
             return written;
         }
         const storage::WriteResult written =
-            db.RecordSolution(result.level, result.number, result.elapsed);
+            db.RecordSolution(result.level, result.number, result.elapsed, history);
         if (written != storage::WriteResult::Committed) lastError_ = db.LastError();
         return written;
     } catch (const std::exception& error) {
@@ -28,9 +31,11 @@ storage::WriteResult ResultRecorder::Write(const Result& result) {
     }
 }
 
-ResultRecorder::Outcome ResultRecorder::Record(const Result& result) {
+ResultRecorder::Outcome ResultRecorder::Record(const Result& result,
+                                               std::optional<storage::GameRecord> game) {
     RetryPending();
-    switch (Write(result)) {
+    Pending solve{result, std::move(game)};
+    switch (Write(solve)) {
         case storage::WriteResult::Committed:
             return Outcome::Saved;
         case storage::WriteResult::Refused:
@@ -38,7 +43,7 @@ ResultRecorder::Outcome ResultRecorder::Record(const Result& result) {
         case storage::WriteResult::RolledBack:
             break;
     }
-    pending_.push_back(result);
+    pending_.push_back(std::move(solve));
     return Outcome::Kept;
 }
 
@@ -53,7 +58,7 @@ bool ResultRecorder::RetryPending() {
 
 std::vector<std::string> ResultRecorder::PendingDescriptions() const {
     std::vector<std::string> lines;
-    for (const Result& result : pending_) {
+    for (const auto& [result, game] : pending_) {
         lines.push_back(result.level + " " + std::to_string(result.number) + " (" +
                         ClockText(result.elapsed) + ")");
     }

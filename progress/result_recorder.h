@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,8 @@ public:
     explicit ResultRecorder(Database db) : db_(std::move(db)) {}
 
     // Writes the result now; Kept keeps it for the next try, and Kept or Lost leave the reason
-    // in LastError().
-    Outcome Record(const Result& result);
+    // in LastError(). The game's history row, when given, is written and kept with it.
+    Outcome Record(const Result& result, std::optional<storage::GameRecord> game = std::nullopt);
     // Writes the kept results again, oldest first; true when none is left.
     bool RetryPending();
 
@@ -37,10 +38,14 @@ public:
     std::vector<std::string> PendingDescriptions() const;
 
 private:
-    storage::WriteResult Write(const Result& result);
+    struct Pending {
+        Result result;
+        std::optional<storage::GameRecord> game;
+    };
+    storage::WriteResult Write(const Pending& solve);
 
     Database db_;
-    std::vector<Result> pending_;
+    std::vector<Pending> pending_;
     std::string lastError_;
 };
 

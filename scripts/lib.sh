@@ -14,6 +14,9 @@ VANTREL_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-
 VANTREL_PACKAGES+=(fonts-liberation2)
 # Printing: Qt's print support at run time; pdftotext and pdftoppm read the printed test files.
 VANTREL_PACKAGES+=(libqt6printsupport6 poppler-utils)
+# The statistics window's plots: Qt Charts, in a module loaded when the window first opens. Its
+# CMake package needs Qt OpenGL's, which Debian's qt6-charts-dev does not pull in.
+VANTREL_PACKAGES+=(qt6-charts-dev libqt6opengl6-dev)
 # The install tests kill an update at each of its renames with strace's fault injection.
 VANTREL_PACKAGES+=(strace)
 # The screen-reader test: a session bus, the accessibility bus and an AT-SPI client.

@@ -16,6 +16,7 @@
 #include "engine/time_text.h"
 #include "storage/own_puzzle_tables_sql.h"
 #include "storage/preference_table.h"
+#include "storage/history_table.h"
 #include "storage/schema_steps.h"
 #include "storage/sql_helpers.h"
 
@@ -314,7 +315,7 @@ std::optional<PuzzleState> GameDb::FindPuzzle(std::string_view level, int number
 }
 
 WriteResult GameDb::RecordSolution(std::string_view level, int number,
-                                   std::chrono::milliseconds elapsed) {
+                                   std::chrono::milliseconds elapsed, const GameRecord* game) {
     try {
         Impl& impl = Open();
         if (CharacterCount(level) > kPuzzleLength) {
@@ -350,6 +351,7 @@ WriteResult GameDb::RecordSolution(std::string_view level, int number,
                 update->exec();
             }
         }
+        if (game != nullptr) WriteGameRecord(impl.db, *game);
         transaction.commit();
         return WriteResult::Committed;
     } catch (const std::exception& error) {
@@ -464,7 +466,8 @@ std::optional<KeptGame> GameDb::FindKeptGame(std::string_view level, int number)
     return game;
 }
 
-WriteResult GameDb::KeepGame(std::string_view level, int number, const KeptGame& game) {
+WriteResult GameDb::KeepGame(std::string_view level, int number, const KeptGame& game,
+                            const GameRecord* record) {
     try {
         Impl& impl = Open();
         if (!IsCataloguePuzzle(level, number)) {
@@ -478,6 +481,7 @@ WriteResult GameDb::KeepGame(std::string_view level, int number, const KeptGame&
         keep->bind(4, game.marks);
         keep->bind(5, static_cast<std::int64_t>(game.played.count()));
         keep->exec();
+        if (record != nullptr) WriteGameRecord(impl.db, *record);
         transaction.commit();
         return WriteResult::Committed;
     } catch (const std::exception& error) {
@@ -512,5 +516,11 @@ WriteResult GameDb::StorePreference(std::string_view name, std::string_view valu
         return RolledBack(error);
     }
 }
+std::optional<GameRecord> GameDb::FindOpenGame(std::string_view collection,
+                                               std::string_view level, int number) {
+    return FindOpenGameRecord(Open().db, collection, level, number);
+}
+
+PlayHistory GameDb::ReadPlayHistory() { return storage::ReadPlayHistory(Open().db); }
 
 }  // namespace vantrel::storage

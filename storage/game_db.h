@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "storage/history.h"
+
 namespace vantrel::storage {
 
 // The file is missing, not a SQLite database, lacks the tables and columns of a game database
@@ -126,15 +128,18 @@ public:
     // greater than elapsed is replaced; elapsed of 24 hours or more never replaces one, but a
     // first solution stores its time of day. A pair without a row gets one; a pair that names
     // no puzzle of the catalogue is refused. A stored time that cannot be read counts as no best
-    // time.
+    // time. The game's history row, when given, is written in the same transaction.
     WriteResult RecordSolution(std::string_view level, int number,
-                               std::chrono::milliseconds elapsed);
+                               std::chrono::milliseconds elapsed,
+                               const GameRecord* game = nullptr);
 
     // The game left on this puzzle, if any. Throws std::runtime_error like the other reads.
     std::optional<KeptGame> FindKeptGame(std::string_view level, int number);
     // One transaction each: the game replaces any kept before for the puzzle; forgetting one
-    // that is not there commits too. Only puzzles of the catalogue are kept.
-    WriteResult KeepGame(std::string_view level, int number, const KeptGame& game);
+    // that is not there commits too. Only puzzles of the catalogue are kept. The game's history
+    // row, when given, is written in the same transaction as the board.
+    WriteResult KeepGame(std::string_view level, int number, const KeptGame& game,
+                         const GameRecord* record = nullptr);
     WriteResult ForgetGame(std::string_view level, int number);
 
     // The puzzles of the catalogue solved in `saved` that are not solved here.
@@ -144,6 +149,12 @@ public:
     // puzzles that have none here; a kept game here is never replaced. Pairs outside the
     // catalogue are passed over. Rolled back whole on any failure.
     WriteResult TakeBack(const SavedProgress& saved);
+
+    // The latest game of the puzzle not solved: the one its kept board continues.
+    std::optional<GameRecord> FindOpenGame(std::string_view collection, std::string_view level,
+                                           int number);
+    // The history, the solves of Level and the kept games, for the statistics.
+    PlayHistory ReadPlayHistory();
 
     // The first Sets row in PK order; nullopt when the table is empty.
     std::optional<Settings> ReadSettings();

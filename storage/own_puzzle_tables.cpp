@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "storage/history_table.h"
 #include "storage/own_puzzle_tables_sql.h"
 #include "storage/sql_helpers.h"
 
@@ -159,7 +160,8 @@ WriteResult OwnPuzzleTables::Remove(int number) {
     });
 }
 
-WriteResult OwnPuzzleTables::RecordSolution(int number, std::chrono::milliseconds elapsed) {
+WriteResult OwnPuzzleTables::RecordSolution(int number, std::chrono::milliseconds elapsed,
+                                            const GameRecord* history) {
     return Transaction([&](Impl& impl) {
         SQLite::Statement exists(impl.db, "SELECT 1 FROM OwnPuzzles WHERE Number = ?1");
         exists.bind(1, number);
@@ -168,6 +170,7 @@ WriteResult OwnPuzzleTables::RecordSolution(int number, std::chrono::millisecond
         solve->bind(1, number);
         solve->bind(2, static_cast<std::int64_t>(elapsed.count()));
         solve->exec();
+        if (history != nullptr) WriteGameRecord(impl.db, *history);
     });
 }
 
@@ -179,7 +182,8 @@ std::optional<KeptGame> OwnPuzzleTables::FindKeptGame(int number) {
                     std::chrono::milliseconds(find->getColumn(2).getInt64())};
 }
 
-WriteResult OwnPuzzleTables::KeepGame(int number, const KeptGame& game) {
+WriteResult OwnPuzzleTables::KeepGame(int number, const KeptGame& game,
+                                      const GameRecord* history) {
     return Transaction([&](Impl& impl) {
         SQLite::Statement exists(impl.db, "SELECT 1 FROM OwnPuzzles WHERE Number = ?1");
         exists.bind(1, number);
@@ -190,6 +194,7 @@ WriteResult OwnPuzzleTables::KeepGame(int number, const KeptGame& game) {
         keep->bind(3, game.marks);
         keep->bind(4, static_cast<std::int64_t>(game.played.count()));
         keep->exec();
+        if (history != nullptr) WriteGameRecord(impl.db, *history);
     });
 }
 

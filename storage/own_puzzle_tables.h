@@ -57,11 +57,13 @@ public:
     // The puzzle, its results and its kept game go together.
     WriteResult Remove(int number);
     // One more solve; the best time is replaced by a strictly smaller one. A number not in the
-    // collection is refused.
-    WriteResult RecordSolution(int number, std::chrono::milliseconds elapsed);
+    // collection is refused. The game's history row, when given, commits with it or not at all.
+    WriteResult RecordSolution(int number, std::chrono::milliseconds elapsed,
+                               const GameRecord* history = nullptr);
 
     std::optional<KeptGame> FindKeptGame(int number);
-    WriteResult KeepGame(int number, const KeptGame& game);
+    // The board kept, with the game's history row when given, in one transaction.
+    WriteResult KeepGame(int number, const KeptGame& game, const GameRecord* history = nullptr);
     WriteResult ForgetGame(int number);
 
     // Why the last write did not commit, in SQLite's words.

@@ -9,6 +9,7 @@
 #include "storage/game_db.h"
 #include "storage/own_puzzle_tables_sql.h"
 #include "storage/preference_table.h"
+#include "storage/history_table.h"
 
 namespace vantrel::storage {
 
@@ -34,6 +35,7 @@ constexpr std::array kSteps = {
     SchemaStep{2, "tables OwnPuzzles, OwnResults, OwnGames: the player's own puzzles",
                AddOwnPuzzleTables},
     SchemaStep{3, "table Preferences: the player's choices", AddPreferencesTable},
+    SchemaStep{4, "table History: every game that ended, solved or left", AddHistoryTable},
 };
 
 constexpr bool NumberedInOrder() {

@@ -17,6 +17,7 @@ id=org.example.vantrel
 expected="games/vantrel
 lib/vantrel/pdf/libvantrel_pdf.so
 lib/vantrel/print/libvantrel_print.so
+lib/vantrel/stats/libvantrel_stats.so
 lib/vantrel/vantrel
 share/applications/$id.desktop
 share/doc/vantrel/changelog.Debian.gz

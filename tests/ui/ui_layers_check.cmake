@@ -1,13 +1,14 @@
 # Fails when an include in ui/ runs against the rooms' order: window/ may include help/, dialogs/,
-# print/ and the shared files; help/, dialogs/ and print/ only the shared files; the shared files
-# no room.
+# print/, stats/ and the shared files; help/, dialogs/, print/ and stats/ only the shared files;
+# the shared files no room.
 # Argument: UI_DIR.
-set(forbidden_help "ui/window/|ui/dialogs/|ui/print/")
-set(forbidden_dialogs "ui/window/|ui/help/|ui/print/")
-set(forbidden_print "ui/window/|ui/help/|ui/dialogs/")
-set(forbidden_shared "ui/window/|ui/help/|ui/dialogs/|ui/print/")
+set(forbidden_help "ui/window/|ui/dialogs/|ui/print/|ui/stats/")
+set(forbidden_dialogs "ui/window/|ui/help/|ui/print/|ui/stats/")
+set(forbidden_print "ui/window/|ui/help/|ui/dialogs/|ui/stats/")
+set(forbidden_stats "ui/window/|ui/help/|ui/dialogs/|ui/print/")
+set(forbidden_shared "ui/window/|ui/help/|ui/dialogs/|ui/print/|ui/stats/")
 set(faults "")
-foreach(room help dialogs print shared)
+foreach(room help dialogs print stats shared)
   if(room STREQUAL "shared")
     file(GLOB sources "${UI_DIR}/*.h" "${UI_DIR}/*.cpp")
   else()

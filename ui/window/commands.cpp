@@ -199,6 +199,14 @@ std::vector<Command> BuildTable() {
          .pictureSize = 20,
          .hint = "ActionPreferences",
          .tab = 32},
+        {.action = "ActionStatistics",
+         .execute = &W::ActionStatisticsExecute,
+         .keys = {Ctrl(Qt::Key_T)},
+         .control = "sbStatistics",
+         .picture = ":/glyphs/statistics.svg",
+         .pictureSize = 20,
+         .hint = "ActionStatistics",
+         .tab = 31},
         {.action = "ActionPuzzleNumber",
          .execute =
              [](W& w) {

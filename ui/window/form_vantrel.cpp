@@ -147,6 +147,7 @@ void TFormVantrel::BuildRightColumn() {
                     {"sbPrint", 650, 155},
                     {"sbExplain", 568, 553},
                     {"sbMyPuzzles", 614, 553},
+                    {"sbStatistics", 660, 553},
                     {"sbPreferences", 717, 553}};
     for (const auto& c : commands) {
         QToolButton* button = SpeedButton(c.name, QRect(c.x, c.y, 24, 24));

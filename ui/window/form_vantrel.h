@@ -114,6 +114,8 @@ public:
     void ActionPrintExecute();
     // Ctrl+comma: the preferences dialog, modal; each choice takes effect as it is made.
     void ActionPreferencesExecute();
+    // Ctrl+T: the statistics window on the history of games, modal; a puzzle picked there loads.
+    void ActionStatisticsExecute();
 
     lang::StrList StrList;
     QString sHelp;       // file name of the help document of the current language
@@ -184,6 +186,8 @@ private:
     // its results and kept game are written under `key` and `number`.
     void LoadPuzzle(const QString& shown, const std::string& key, int number, const TBoard& puzzle);
     void BuildOwnPuzzles();
+    // Puzzle `number` of `level` as the number box loads it, continuing a kept game.
+    void PlayCataloguePuzzle(int level, int number);
     // lblSolved from the stored state of the current level and number.
     void ShowSolvedState();
     void Completion();

@@ -95,6 +95,7 @@ void TFormVantrel::ActionUndoExecute() {
     progress_.Results().RetryPending();
     const std::optional<Move> move = game_.Undo();
     if (!move) return;
+    progress_.History().Undone();
     AnnounceMove(lang::kMsgUndone, *move);
     ShowMove();
     RecountSolved();
@@ -130,7 +131,7 @@ void TFormVantrel::Completion() {
                                                    : CurrentLevel().toStdString();
     const int number = ownPuzzles->InPlay() ? ownPuzzles->Number() : game_.iNum;
     if (IsCataloguePuzzle(level, number) || progress::IsOwnPuzzle(level, number)) {
-        recorded = progress_.Results().Record(
+        recorded = progress_.RecordSolve(
             {level, number, std::chrono::milliseconds(game_.elapsedtime())});
     }
     ShowMessage(this, StrList[lang::kMsgVantrel],

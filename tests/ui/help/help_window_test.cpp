@@ -85,7 +85,7 @@ TEST_F(ViewPdfTest, F1OpensTheActiveLanguagesDocumentAfreshEachTime) {
         EXPECT_EQ(view.windowTitle(), "Ajuda para Vantrel");
         EXPECT_EQ(view.AdvPDFViewer->FileName(), Work("Português.pdf"));
         EXPECT_EQ(view.AdvPDFViewer->HeaderText(), "Português.pdf");
-        EXPECT_EQ(view.AdvPDFViewer->PageNumberText(), "1 / 10");
+        EXPECT_EQ(view.AdvPDFViewer->PageNumberText(), "1 / 11");
         EXPECT_EQ(view.AdvPDFViewer->FooterText(), "");
         EXPECT_EQ(view.sbFirst->text(), "Primeira página");
         EXPECT_EQ(view.rgDisplayItems[1]->text(), "Página dupla");
@@ -113,7 +113,7 @@ TEST_F(ViewPdfTest, PageButtonsMoveAndTheFooterSaysSoInTheLanguage) {
         const char* footer;
         int pages;
     } cases[] = {{2, "English.pdf", "Page Changed to 2", 10},
-                 {1, "Deutsch.pdf", "Seite geändert in 2", 10}};
+                 {1, "Deutsch.pdf", "Seite geändert in 2", 11}};
     for (const auto& c : cases) {
         form->ActLanguageExecute(c.language);
         const auto view = Open(c.document);
@@ -310,7 +310,7 @@ TEST_F(ViewPdfTest, ADroppedPdfOpensAndAnythingElseChangesNothing) {
         Drop(viewer, file);
         EXPECT_EQ(viewer->FileName(), Work("Deutsch.pdf")) << file.toStdString();
         EXPECT_EQ(viewer->HeaderText(), "Deutsch.pdf");
-        EXPECT_EQ(viewer->PageCount(), 10);
+        EXPECT_EQ(viewer->PageCount(), 11);
     }
 }
 

@@ -95,7 +95,7 @@ TEST_F(KeyboardReachTest, TabRunsFromTheBoardOutwardsAndEscapeComesBack) {
           "sbPortuguese", "cbHints", "sbAbout", "sbHowTo", "sbRestart", "sbUpdate", "sbPrint",
           "LMDSpinEdit", "sbEasy", "sbMedium", "sbDifficult", "sbEvil", "Number_1", "Number_2",
           "Number_3", "Number_4", "Number_5", "Number_6", "Number_7", "Number_8", "Number_9",
-          "Number_0", "sbExplain", "sbMyPuzzles", "sbPreferences"}) {
+          "Number_0", "sbExplain", "sbMyPuzzles", "sbStatistics", "sbPreferences"}) {
         auto* widget = form->findChild<QWidget*>(name);
         ASSERT_NE(widget, nullptr) << name;
         if (widget->isEnabled()) expected.push_back(widget);
