@@ -14,6 +14,7 @@
 #include <QtCharts/QLogValueAxis>
 #include <QtCharts/QValueAxis>
 #include <algorithm>
+#include <optional>
 
 #include "ui/stats/puzzle_map.h"
 
@@ -44,13 +45,25 @@ QChartView* ViewOf(QChart* chart, QWidget* parent) {
     return view;
 }
 
-qint64 MillisecondsOf(progress::Days day) {
-    // Noon, so a day never slips into its neighbour in any time zone.
-    const auto ymd = std::chrono::year_month_day(day);
-    const QDate date(static_cast<int>(ymd.year()), static_cast<int>(unsigned(ymd.month())),
-                     static_cast<int>(unsigned(ymd.day())));
-    return QDateTime(date, QTime(12, 0)).toMSecsSinceEpoch();
-}
+// Local noon of each day, counted from one conversion: a local conversion reads the zone's file
+// every time, and a long history has thousands of days. A daylight-saving change moves noon by an
+// hour at most, never into another day.
+class NoonOfDay {
+public:
+    explicit NoonOfDay(progress::Days day) : day_(day) {
+        const auto ymd = std::chrono::year_month_day(day);
+        const QDate date(static_cast<int>(ymd.year()), static_cast<int>(unsigned(ymd.month())),
+                         static_cast<int>(unsigned(ymd.day())));
+        noon_ = QDateTime(date, QTime(12, 0)).toMSecsSinceEpoch();
+    }
+    qint64 operator()(progress::Days day) const {
+        return noon_ + static_cast<qint64>((day - day_).count()) * 24 * 3600 * 1000LL;
+    }
+
+private:
+    progress::Days day_;
+    qint64 noon_ = 0;
+};
 
 double Minutes(std::chrono::milliseconds time) { return time.count() / 60000.0; }
 
@@ -116,8 +129,10 @@ QChartView* MakeSolveTimes(const StatisticsView& view, QWidget* parent) {
     qint64 last = 0;
     bool any = false;
     std::vector<QAbstractSeries*> all;
+    std::optional<NoonOfDay> noonOf;
     for (std::size_t level = 0; level < kLevels.size(); ++level) {
         if (view.daily[level].empty()) continue;
+        if (!noonOf) noonOf.emplace(view.daily[level].front().day);
         auto* daily = new QLineSeries;
         auto* moving = new QLineSeries;
         moving->setName(LevelText(view, static_cast<int>(level)));
@@ -125,7 +140,7 @@ QChartView* MakeSolveTimes(const StatisticsView& view, QWidget* parent) {
         points.reserve(static_cast<qsizetype>(view.daily[level].size()));
         for (const progress::DayPoint& point : view.daily[level]) {
             const double minutes = std::max(Minutes(point.time), 1.0 / 60);
-            const qint64 at = MillisecondsOf(point.day);
+            const qint64 at = (*noonOf)(point.day);
             points.append(QPointF(static_cast<qreal>(at), minutes));
             fastest = any ? std::min(fastest, minutes) : minutes;
             slowest = any ? std::max(slowest, minutes) : minutes;
@@ -136,7 +151,7 @@ QChartView* MakeSolveTimes(const StatisticsView& view, QWidget* parent) {
         daily->replace(points);
         points.clear();
         for (const progress::DayPoint& point : view.moving[level]) {
-            points.append(QPointF(static_cast<qreal>(MillisecondsOf(point.day)),
+            points.append(QPointF(static_cast<qreal>((*noonOf)(point.day)),
                                   std::max(Minutes(point.time), 1.0 / 60)));
         }
         moving->replace(points);
