@@ -209,9 +209,10 @@ enum Msg : int {
     kMsgStatsDay = 178,
     kMsgStatsPuzzles = 179,
     kMsgStatsClose = 180,
+    kMsgStatsExplained = 181,
 };
 
-inline constexpr int kMessageRows = 181;
+inline constexpr int kMessageRows = 182;
 
 // A window's string list. Its rows hold the language the window's translator last applied; the
 // main window's holds the message table, which a language switch replaces as a whole.

@@ -135,6 +135,7 @@ Figures ComputeFigures(const storage::PlayHistory& history, Days today) {
     for (const storage::GameRecord* game : byEnd) {
         ++figures.totals.games;
         figures.totals.played += game->played;
+        figures.totals.explained += game->explained;
         const int level = LevelIndex(game->level);
         if (level < 0 || !InCatalogue(game->collection, game->level, game->number)) continue;
         LevelFigures& figure = figures.levels[static_cast<std::size_t>(level)];

@@ -46,6 +46,7 @@ struct Totals {
     int games = 0;          // games of the history
     int solved = 0;         // puzzles solved, dated or not
     int undatedSolves = 0;  // solves from before the history
+    int explained = 0;      // steps the explainer showed, in every game
     std::chrono::milliseconds played{0};
 };
 

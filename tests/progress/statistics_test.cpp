@@ -145,6 +145,8 @@ TEST(Statistics, PerLevelFiguresTakeSolvesFromBeforeTheHistoryWithoutADate) {
         Played("Medium", 50, "2026-02-13T10:00:00+01:00", "2026-02-13T10:05:00+01:00", false, 300));
     history.games.push_back(Played("Own, \"mine\"", 1, "x", "x", true, 5));  // not the catalogue
     history.games.back().collection = "own";
+    history.games.back().explained = 2;
+    history.games[3].explained = 1;
     history.solved.push_back({"Medium", 1999, "00:00:50"});  // before the history
     history.solved.push_back({"Medium", 2000, "unreadable"});
     history.solved.push_back({"Easy", 3, "01:00:00"});
@@ -177,6 +179,7 @@ TEST(Statistics, PerLevelFiguresTakeSolvesFromBeforeTheHistoryWithoutADate) {
     EXPECT_EQ(figures.totals.solved, 15);
     EXPECT_EQ(figures.totals.undatedSolves, 3);
     EXPECT_EQ(figures.totals.played, seconds(7800 + 300 + 5));
+    EXPECT_EQ(figures.totals.explained, 3) << "own puzzles' steps count too";
 }
 
 TEST(Statistics, DailyAndMovingMediansFollowTheDaysPlayed) {

@@ -131,6 +131,10 @@ QString StatisticsWindow::Summary() const {
     text += "\n" + view_.texts[lang::kMsgStatsTotals].arg(
                        locale.toString(figures.totals.games), locale.toString(figures.totals.solved),
                        PlayedText(figures.totals.played, locale));
+    if (figures.totals.explained > 0) {
+        text += "\n" + view_.texts[lang::kMsgStatsExplained].arg(
+                           locale.toString(figures.totals.explained));
+    }
     if (figures.totals.undatedSolves > 0) {
         text += "\n" + view_.texts[lang::kMsgStatsUndated].arg(
                            locale.toString(figures.totals.undatedSolves));
