@@ -49,6 +49,14 @@ StepMarks MarksOf(const logic::Explanation& step, int stage) {
         }
         for (const auto& [cell, gone] : f.removals) marks.removed.push_back(cell);
     }
+    // A refuted assumption is proved by the digits it forces and the house or cell it breaks.
+    for (const logic::Contradiction& told : step.contradictions) {
+        for (const auto& round : told.rounds) {
+            for (const auto& [cell, digit] : round) marks.proof.push_back(cell);
+        }
+        if (told.breakage.house >= 0) marks.houses.push_back(told.breakage.house);
+        if (told.breakage.cell >= 0) marks.removed.push_back(told.breakage.cell);
+    }
     return marks;
 }
 
