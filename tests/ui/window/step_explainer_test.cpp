@@ -112,6 +112,30 @@ TEST_F(StepExplainerTest, AnyOtherKeyOrAClickEndsIt) {
     EXPECT_EQ(Filled(), before);
 }
 
+// The box of words hides neither the digit's cell nor a cell the reasoning rests on. Medium 1
+// after 13 moves: pointing in box 3 (r1c9, r2c9) places 7 at the foot of column 9, so both ends
+// of the board hold cells of the step.
+TEST_F(StepExplainerTest, TheWordsLeaveTheStepInSight) {
+    Load("Medium", 1);
+    for (const char* move : {"226", "306", "633", "674", "621", "662", "249", "288", "332", "823",
+                             "881", "007", "805"}) {
+        grid()->SetCurrent(move[1] - '0', move[0] - '0');
+        QTest::keyClick(grid(), move[2]);
+    }
+    const logic::Explanation step = NextStep();
+    ASSERT_EQ(step.Headline()->technique, logic::Technique::Pointing);
+    Explain();
+    Explain();
+    const QImage shown = form->grab(grid()->geometry()).toImage();
+    std::vector<int> cells = step.Headline()->cells;
+    cells.push_back(step.cell);
+    for (const int cell : cells) {
+        // A corner of the cell, clear of its digit: shaded, not under the words' pale box.
+        const QPoint corner = ui::BoardGrid::CellRect(cell % 9, cell / 9).topLeft() + QPoint(6, 6);
+        EXPECT_LT(shown.pixelColor(corner).blue(), 225) << logic::CellName(cell);
+    }
+}
+
 // The first press says the headline, the second the reasoning the box adds, the third the cell as
 // played; in the language in use.
 TEST_F(StepExplainerTest, EachPressIsSaidToAScreenReader) {
