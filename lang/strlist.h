@@ -210,9 +210,10 @@ enum Msg : int {
     kMsgStatsPuzzles = 179,
     kMsgStatsClose = 180,
     kMsgStatsExplained = 181,
+    kMsgStepPlayed = 182,
 };
 
-inline constexpr int kMessageRows = 182;
+inline constexpr int kMessageRows = 183;
 
 // A window's string list. Its rows hold the language the window's translator last applied; the
 // main window's holds the message table, which a language switch replaces as a whole.

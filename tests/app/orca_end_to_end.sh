@@ -4,8 +4,8 @@
 # ("SPEECH OUTPUT: '...'"; a customization in its own preferences folder makes the file line
 # buffered, so it can be read while orca runs). After each key the utterances are checked: a cell
 # move says the cell, the pause, the resume, an undo and a redo are announced, nothing is said
-# of a move while paused, and Escape back to the board ends on the current cell without the
-# board's long hint. What Up and Down read is kept in orca_rows.txt when ORCA_LOG_DIR is set.
+# of a move while paused, Escape back to the board ends on the current cell without the board's
+# long hint, and the three presses of Ctrl+H say the step's headline, its reasoning and the play. What Up and Down read is kept in orca_rows.txt when ORCA_LOG_DIR is set.
 # Exit status 77 (skipped) when orca is missing or does not start.
 # Usage: orca_end_to_end.sh DIST_FOLDER
 set -euo pipefail
@@ -83,6 +83,12 @@ dbus-run-session -- "$here/../with_xvfb.sh" bash -euo pipefail -c '
   focus=$(grep "ORCA: Changing locusOfFocus" orca.out | tail -1 | sed "s/.* to //" || true)
   [[ "$focus" == "[table cell | row 1, column 2: 8]."* ]] ||
     fail "Escape: the focus ended on $focus"
+  # The step explained: each press says what the box on the board shows; the third moves to the
+  # cell played, which Orca reads, and says it played.
+  expect_said "Ctrl+H" "notification Naked single in row 1, column 6" "$(said ctrl+h)"
+  expect_said "Ctrl+H again" "notification Row 1, column 6 sees every digit but 3, so 3 goes there" \
+    "$(said ctrl+h)"
+  expect_said "Ctrl+H a third time" "notification step played: row 1, column 6: 3" "$(said ctrl+h)"
   if [ -n "$LOG_DIR" ]; then cp rows.txt orca.out "$LOG_DIR"/; fi
   kill -TERM $game
   wait $game

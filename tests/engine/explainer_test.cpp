@@ -72,10 +72,16 @@ struct Row {
     // Where a board holds two instances of the same size, which one is shown follows the scan
     // order, so only the part that is unique turns with the board.
     Turn turn = Turn::Whole;
+    StepKind kind = StepKind::Deduce;
 };
 
 // Boards met on the way through shipped puzzles: the player has placed some digits, and the
-// simplest step from the digits alone is the row's technique.
+// simplest step from the digits alone is the row's technique. No shipped puzzle needs a quad
+// from the digits alone, so those boards were searched for. A hidden quad is the other side of a
+// naked set in the same house with the same removals, found first, unless the house is empty.
+// Past the chains (a net follows every technique from the assumption, a trial only a search)
+// the reasoning is too long to tell: the step is one only a search settles, placed where the
+// fewest candidates are; the two boards are well-known hardest puzzles at their start.
 const Row kRows[] = {
     {Technique::NakedSingle,
      "000013000000092780009687200030008600084956032910000050000201008008035010167009300",
@@ -125,10 +131,26 @@ const Row kRows[] = {
      "060040090008090005000007308780509000000002001040600800000000130401000007000000006",
      "060841792278396415914257368780519043000482071140673809000720134431960007027134906", "row 1",
      "r1c1 r1c3 r6c3 r6c8 r9c1 r9c8", "r4c3=2", Turn::Not},
+    {Technique::NakedQuad,
+     "051000820602008100807000004029006000700050000008970030000084950204305701005100000",
+     "051000820602008100807000004029006000700050000008970030000084950204305701005100000", "box 6",
+     "r4c7 r5c7 r6c7 r6c9", "r9c8=4"},
+    {Technique::HiddenQuad,
+     "802000000943602170005090000050207000000045720007169530500900360008520910090000000",
+     "802000000943602170005090000050207000000045720007169530500900360008520910090000000",
+     "column 9", "r1c9 r3c9 r4c9 r5c9", "r3c7=2"},
     {Technique::ContradictionChain,
      "000387000300206000002000900600500290005000400000704560000409020070000000000070008",
      "000387152351296874782145936647508290005960487000724560000409725070850609500670308", "",
      "r5c2", "r5c6=3"},
+    {Technique::ContradictionNet,
+     "800000000003600000070090200050007000000045700000100030001000068008500010090000400",
+     "800000000003600000070090200050007000000045700000100030001000068008500010090000400", "", "",
+     "r8c7=9", Turn::Not, StepKind::SearchOnly},
+    {Technique::Trial,
+     "100000002090400050006000700050903000000070000000850040700000600030009080002000001",
+     "100000002090400050006000700050903000000070000000850040700000600030009080002000001", "", "",
+     "r1c2=7", Turn::Not, StepKind::SearchOnly},
 };
 
 void ExpectSame(const Explanation& got, const Explanation& want) {
@@ -145,8 +167,18 @@ TEST(Explainer, EachTechniqueYieldsItsStepAndTheTurnedBoardTheTurnedStep) {
         SCOPED_TRACE(TechniqueName(row.technique));
         const Grid puzzle = *ParseLine(row.puzzle);
         const Grid board = *ParseLine(row.board);
+        Deduction simplest;
+        Round round{Technique::NakedSingle};
+        ASSERT_TRUE(FindSimplest(SolveState::FromGivens(board), Tier::Extreme, simplest, round));
+        EXPECT_EQ(round.technique, row.technique);
         const Explanation step = ExplainNext(puzzle, board);
-        ASSERT_EQ(step.kind, StepKind::Deduce);
+        ASSERT_EQ(step.kind, row.kind);
+        if (row.kind == StepKind::SearchOnly) {
+            EXPECT_TRUE(step.findings.empty());
+            EXPECT_EQ(CellName(step.cell) + "=" + std::to_string(step.digit), row.placement);
+            EXPECT_EQ(step.digit, Solve(puzzle)->at(step.cell));
+            continue;
+        }
         const Shown shown = ShownOf(step);
         EXPECT_EQ(shown.technique, row.technique);
         EXPECT_EQ(shown.house, row.house);
@@ -167,7 +199,9 @@ TEST(Explainer, EachTechniqueYieldsItsStepAndTheTurnedBoardTheTurnedStep) {
 
 // The refuted assumption is told in a few rounds that end in a broken house or cell.
 TEST(Explainer, AContradictionIsToldInAFewRounds) {
-    const Row& row = kRows[std::size(kRows) - 1];
+    const Row& row = *std::find_if(std::begin(kRows), std::end(kRows), [](const Row& r) {
+        return r.technique == Technique::ContradictionChain;
+    });
     const Grid puzzle = *ParseLine(row.puzzle);
     const Explanation step = ExplainNext(puzzle, *ParseLine(row.board));
     ASSERT_EQ(step.contradictions.size(), 1u);

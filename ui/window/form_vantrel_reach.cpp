@@ -24,13 +24,14 @@ void TFormVantrel::BuildCommands() {
     ActionRedo = action("ActionRedo");
     ActionPause = action("ActionPause");
     ActionExplain = action("ActionExplain");
+    announcer_ = new Announcer(this);
     explainer_ = new StepExplainer(
         grid_, game_, StrList,
         [this](int column, int row, int digit) {
             grid_->SetCurrent(column, row);
             AdvStringGridKeyPress(QChar('0' + digit));
         },
-        this);
+        *announcer_, this);
     explainer_->SetCommand(ActionExplain, findChild<QToolButton*>("sbExplain"));
     connect(explainer_, &StepExplainer::stepExplained, this, [this] {
         game_.CountExplainedStep();
@@ -39,7 +40,6 @@ void TFormVantrel::BuildCommands() {
     const char* levels[4] = {"ActionEasy", "ActionMedium", "ActionDifficult", "ActionExtreme"};
     for (int level = 0; level < 4; ++level) LevelActions[level] = action(levels[level]);
     // The pause's glyph, hint and name follow the game's state, so they are set there.
-    announcer_ = new Announcer(this);
     pause_ = new GamePause(grid_, *candidates_, game_, ActionPause,
                            findChild<QToolButton*>("sbPause"), StrList, *announcer_);
     connect(pause_, &GamePause::resumeAsked, this, &TFormVantrel::ActionPauseExecute);

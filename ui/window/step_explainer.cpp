@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include "ui/window/announcer.h"
+#include "ui/window/cell_speech.h"
 #include "ui/window/step_overlay.h"
 #include "ui/window/step_texts.h"
 
@@ -47,17 +49,26 @@ StepMarks MarksOf(const logic::Explanation& step, int stage) {
         }
         for (const auto& [cell, gone] : f.removals) marks.removed.push_back(cell);
     }
+    // A refuted assumption is proved by the digits it forces and the house or cell it breaks.
+    for (const logic::Contradiction& told : step.contradictions) {
+        for (const auto& round : told.rounds) {
+            for (const auto& [cell, digit] : round) marks.proof.push_back(cell);
+        }
+        if (told.breakage.house >= 0) marks.houses.push_back(told.breakage.house);
+        if (told.breakage.cell >= 0) marks.removed.push_back(told.breakage.cell);
+    }
     return marks;
 }
 
 }  // namespace
 
 StepExplainer::StepExplainer(QWidget* board, const Game& game, const lang::StrList& texts,
-                             Play play, QWidget* window)
+                             Play play, Announcer& announcer, QWidget* window)
     : QObject(window),
       game_(game),
       texts_(texts),
       play_(std::move(play)),
+      announcer_(announcer),
       overlay_(new StepOverlay(board, window)) {}
 
 void StepExplainer::Press() {
@@ -79,6 +90,9 @@ void StepExplainer::Press() {
     if (step.cell < 0) return;
     const int digit = step.kind == logic::StepKind::WrongDigit ? 0 : step.digit;
     play_(step.cell % 9, step.cell / 9, digit);
+    // Said with the cell as it is afterwards, as a move taken back is.
+    announcer_.Say(texts_[lang::kMsgStepPlayed].arg(
+        CellName(texts_, game_, step.cell % 9, step.cell / 9)));
 }
 
 void StepExplainer::End() {
@@ -90,9 +104,12 @@ void StepExplainer::End() {
 
 void StepExplainer::ShowStage() {
     StepMarks marks = MarksOf(step_, stage_);
-    marks.text = stage_ == 1 ? StepHeadline(step_, texts_)
-                             : StepHeadline(step_, texts_) + "\n" + StepReason(step_, texts_);
+    const QString headline = StepHeadline(step_, texts_);
+    const QString said = stage_ == 1 ? headline : StepReason(step_, texts_);
+    marks.text = stage_ == 1 ? headline : headline + "\n" + said;
     overlay_->ShowMarks(marks);
+    // The headline was said at the first press; the second adds only what the box adds.
+    announcer_.Say(said);
 }
 
 bool StepExplainer::eventFilter(QObject* watched, QEvent* event) {

@@ -1,6 +1,7 @@
 // The "explain a step" command: three presses on the board as the player has it. The first names
 // the technique and outlines its house, the second shows the proving cells, the digit and the
-// reasoning, the third plays the digit as if typed. Any other key or a click ends it.
+// reasoning, the third plays the digit as if typed. Any other key or a click ends it. What each
+// press shows is also said to a screen reader, which sees nothing of the overlay.
 #pragma once
 
 #include <QObject>
@@ -16,6 +17,7 @@ class QAction;
 
 namespace vantrel::ui {
 
+class Announcer;
 class StepOverlay;
 
 class StepExplainer : public QObject {
@@ -26,7 +28,7 @@ public:
 
     // `texts` is read at every press, so the words follow a language switch.
     StepExplainer(QWidget* board, const Game& game, const lang::StrList& texts, Play play,
-                  QWidget* window);
+                  Announcer& announcer, QWidget* window);
     // The command's own action and button: pressing them goes on instead of ending.
     void SetCommand(QAction* action, QAbstractButton* button) {
         action_ = action;
@@ -50,6 +52,7 @@ private:
     const Game& game_;
     const lang::StrList& texts_;
     Play play_;
+    Announcer& announcer_;
     StepOverlay* overlay_;
     QPointer<QAction> action_;
     QPointer<QAbstractButton> button_;

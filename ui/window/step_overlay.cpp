@@ -3,6 +3,8 @@
 #include "ui/window/step_overlay.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <cstdlib>
 
 #include "ui/window/board_grid.h"
 
@@ -21,6 +23,12 @@ QRect CellArea(int cell) {
     return BoardGrid::CellRect(cell % 9, cell / 9);
 }
 
+bool InHouse(int cell, int house) {
+    if (house < 9) return cell / 9 == house;
+    if (house < 18) return cell % 9 == house - 9;
+    return (cell / 27) * 3 + (cell % 9) / 3 == house - 18;
+}
+
 QRect HouseArea(int house) {
     QRect area;
     for (int k = 0; k < 9; ++k) {
@@ -36,6 +44,45 @@ QRect HouseArea(int house) {
         area = area.united(CellArea(cell));
     }
     return area;
+}
+
+// How much of the step a box of words at `area` would hide: the digit's cell above all, then the
+// proving and cleared cells, then the outlined houses.
+int Hidden(const StepMarks& marks, const QRect& area) {
+    int hidden = 0;
+    if (marks.target >= 0 && CellArea(marks.target).intersects(area)) hidden += 1000;
+    for (const int cell : marks.proof) hidden += CellArea(cell).intersects(area) ? 10 : 0;
+    for (const int cell : marks.removed) hidden += CellArea(cell).intersects(area) ? 10 : 0;
+    for (const int house : marks.houses) {
+        for (int cell = 0; cell < 81; ++cell) {
+            if (InHouse(cell, house) && CellArea(cell).intersects(area)) ++hidden;
+        }
+    }
+    return hidden;
+}
+
+// The box of words, `height` high, where it hides least of the step, tried at every half cell
+// from the top edge to the bottom one; between places that hide as much, the one farthest from
+// the digit, and without a digit the lowest.
+QRect WordsArea(const StepMarks& marks, QRect board, int height) {
+    board.adjust(6, 6, -6, -6);
+    const int target = marks.target >= 0 ? CellArea(marks.target).center().y() : -10000;
+    QRect best;
+    int bestHidden = 0;
+    int bestDistance = 0;
+    for (int top = board.top();; top += BoardGrid::kCellSize / 2) {
+        const QRect area(board.left(), std::min(top, board.bottom() + 1 - height), board.width(),
+                         height);
+        const int hidden = Hidden(marks, area);
+        const int distance = std::abs(area.center().y() - target);
+        if (best.isNull() || hidden < bestHidden ||
+            (hidden == bestHidden && distance >= bestDistance)) {
+            best = area;
+            bestHidden = hidden;
+            bestDistance = distance;
+        }
+        if (area.bottom() >= board.bottom()) return best;
+    }
 }
 
 }  // namespace
@@ -84,19 +131,12 @@ void StepOverlay::paintEvent(QPaintEvent*) {
     p.setPen(QPen(kOutline, 3));
     for (const int house : marks_.houses) p.drawRect(HouseArea(house).adjusted(1, 1, -2, -2));
     if (marks_.text.isEmpty()) return;
-    // The words go to the half of the board the digit is not in.
-    const bool low = marks_.target < 0 || marks_.target / 9 < 5;
-    const QRect box = low ? QRect(6, height() - 118, width() - 12, 112)
-                          : QRect(6, 6, width() - 12, 112);
     QFont textFont = font();
     textFont.setPixelSize(15);
     p.setFont(textFont);
-    const QRect needed =
-        p.boundingRect(box.adjusted(10, 8, -10, -8), Qt::TextWordWrap, marks_.text);
-    QRect back = needed.adjusted(-10, -8, 10, 8);
-    back.setLeft(box.left());
-    back.setRight(box.right());
-    if (low) back.moveBottom(box.bottom());
+    const QRect wrap(16, 0, width() - 32, 112);
+    const int needed = p.boundingRect(wrap, Qt::TextWordWrap, marks_.text).height() + 16;
+    const QRect back = WordsArea(marks_, rect(), needed);
     p.setPen(QPen(kOutline, 1));
     p.setBrush(kTextBack);
     p.drawRect(back);

@@ -1,5 +1,5 @@
 // What an explained step shows on the board: its houses outlined, then the cells that prove it
-// and the digit it places, with its words in a box at the edge of the board away from the digit.
+// and the digit it places, with its words in a box where it hides least of them.
 // It lies over the board and lets every click through.
 #pragma once
 

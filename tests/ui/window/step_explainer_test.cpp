@@ -1,8 +1,9 @@
 // The step explainer in the window: three presses name, show and play a step that Ctrl+Z takes
-// back, a wrong digit is cleared first, any other key or a click ends it, and its words exist in
-// every language at the moment they are used.
+// back, a wrong digit is cleared first, any other key or a click ends it, each press is said to a
+// screen reader, and its words exist in every language at the moment they are used.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QTest>
 #include <QToolButton>
 
@@ -30,6 +31,23 @@ public:
         QTest::keySequence(grid(), keys);
     }
     void Explain() { Press(QKeySequence(Qt::CTRL | Qt::Key_H)); }
+    // The step the explainer works out on the board as it stands.
+    logic::Explanation NextStep() {
+        logic::Grid puzzle{};
+        logic::Grid board{};
+        for (int cell = 0; cell < 81; ++cell) {
+            puzzle[cell] = form->game().origboard()[cell % 9 + 1][cell / 9 + 1].Value;
+            board[cell] = Value(cell % 9, cell / 9);
+        }
+        return logic::ExplainNext(puzzle, board);
+    }
+    // What a screen reader was last told without a focus move.
+    QString Announced() {
+        QAccessibleInterface* announcer =
+            QAccessible::queryAccessibleInterface(form->findChild<QWidget*>("Announcer"));
+        EXPECT_EQ(announcer->role(), QAccessible::Notification);
+        return announcer->text(QAccessible::Name);
+    }
     int Filled() {
         int n = 0;
         for (int row = 0; row < 9; ++row)
@@ -92,6 +110,71 @@ TEST_F(StepExplainerTest, AnyOtherKeyOrAClickEndsIt) {
     Press(QKeySequence(Qt::CTRL | Qt::Key_Z));  // a shortcut is a key too
     EXPECT_EQ(explainer()->stage(), 0);
     EXPECT_EQ(Filled(), before);
+}
+
+// The box of words hides neither the digit's cell nor a cell the reasoning rests on. Medium 1
+// after 13 moves: pointing in box 3 (r1c9, r2c9) places 7 at the foot of column 9, so both ends
+// of the board hold cells of the step.
+TEST_F(StepExplainerTest, TheWordsLeaveTheStepInSight) {
+    Load("Medium", 1);
+    for (const char* move : {"226", "306", "633", "674", "621", "662", "249", "288", "332", "823",
+                             "881", "007", "805"}) {
+        grid()->SetCurrent(move[1] - '0', move[0] - '0');
+        QTest::keyClick(grid(), move[2]);
+    }
+    const logic::Explanation step = NextStep();
+    ASSERT_EQ(step.Headline()->technique, logic::Technique::Pointing);
+    Explain();
+    Explain();
+    const QImage shown = form->grab(grid()->geometry()).toImage();
+    std::vector<int> cells = step.Headline()->cells;
+    cells.push_back(step.cell);
+    for (const int cell : cells) {
+        // A corner of the cell, clear of its digit: shaded, not under the words' pale box.
+        const QPoint corner = ui::BoardGrid::CellRect(cell % 9, cell / 9).topLeft() + QPoint(6, 6);
+        EXPECT_LT(shown.pixelColor(corner).blue(), 225) << logic::CellName(cell);
+    }
+}
+
+// The first press says the headline, the second the reasoning the box adds, the third the cell as
+// played; in the language in use.
+TEST_F(StepExplainerTest, EachPressIsSaidToAScreenReader) {
+    form->ActDeutschExecute();
+    const logic::Explanation step = NextStep();
+    ASSERT_EQ(step.kind, logic::StepKind::Deduce);
+    const QString headline = ui::StepHeadline(step, form->StrList);
+    const QString reason = ui::StepReason(step, form->StrList);
+    Explain();
+    EXPECT_EQ(Announced(), headline);
+    Explain();
+    EXPECT_EQ(Announced(), reason);
+    EXPECT_TRUE(reason.contains(ui::CellText(step.cell, form->StrList))) << reason.toStdString();
+    QTest::keyClick(grid(), Qt::Key_Escape);
+    ASSERT_EQ(explainer()->stage(), 0);
+    form->ActEnglishExecute();
+    Explain();
+    EXPECT_EQ(Announced(), ui::StepHeadline(step, form->StrList));
+    EXPECT_NE(Announced(), headline);
+    Explain();
+    Explain();
+    const int digit = kEasy0001Solution[step.cell] - '0';
+    EXPECT_EQ(Announced(), QString("step played: row %1, column %2: %3")
+                               .arg(step.cell / 9 + 1)
+                               .arg(step.cell % 9 + 1)
+                               .arg(digit));
+    EXPECT_FALSE(form->findChild<QWidget*>("Announcer")->isVisible()) << "nothing left to find";
+}
+
+// A wrong digit's removal is said as the cell left empty.
+TEST_F(StepExplainerTest, AWrongDigitClearedIsSaidAsTheEmptyCell) {
+    BoxAnswerer answerer(QMessageBox::Ok);
+    grid()->SetCurrent(1, 0);
+    QTest::keyClick(grid(), '7');
+    Explain();
+    EXPECT_EQ(Announced(), ui::StepHeadline(NextStep(), form->StrList));
+    Explain();
+    Explain();
+    EXPECT_EQ(Announced(), "step played: row 1, column 2: empty");
 }
 
 // Every technique's headline and reasoning, in each language, with every place filled in.
