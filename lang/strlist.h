@@ -181,9 +181,14 @@ enum Msg : int {
     kMsgClose = 151,
     kMsgChoiceNotSaved = 152,
     kMsgRefusedUnsettled = 153,
+    kMsgColourStyle = 154,
+    kMsgFollowDesktop = 155,
+    kMsgLight = 156,
+    kMsgDark = 157,
+    kMsgZoom = 158,
 };
 
-inline constexpr int kMessageRows = 154;
+inline constexpr int kMessageRows = 159;
 
 // A window's string list. Its rows hold the language the window's translator last applied; the
 // main window's holds the message table, which a language switch replaces as a whole.

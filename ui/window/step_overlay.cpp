@@ -55,9 +55,17 @@ void StepOverlay::ShowMarks(const StepMarks& marks) {
     update();
 }
 
+void StepOverlay::SetScale(qreal scale) {
+    scale_ = scale;
+    setGeometry(board_->geometry());
+}
+
 void StepOverlay::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing, false);
+    if (scale_ != 1.0) p.scale(scale_, scale_);
+    const int width = qRound(this->width() / scale_);
+    const int height = qRound(this->height() / scale_);
     p.setPen(Qt::NoPen);
     for (const int cell : marks_.proof) p.fillRect(CellArea(cell).adjusted(1, 1, -1, -1), kProof);
     for (const int cell : marks_.removed) {
@@ -86,8 +94,8 @@ void StepOverlay::paintEvent(QPaintEvent*) {
     if (marks_.text.isEmpty()) return;
     // The words go to the half of the board the digit is not in.
     const bool low = marks_.target < 0 || marks_.target / 9 < 5;
-    const QRect box = low ? QRect(6, height() - 118, width() - 12, 112)
-                          : QRect(6, 6, width() - 12, 112);
+    const QRect box = low ? QRect(6, height - 118, width - 12, 112)
+                          : QRect(6, 6, width - 12, 112);
     QFont textFont = font();
     textFont.setPixelSize(15);
     p.setFont(textFont);
