@@ -78,7 +78,20 @@ void WindowZoom::Set(int percent) {
     font.setPixelSize(qRound(designPixels_ * scale));
     window_.setFont(font);
     for (const Design& design : designs_) Apply(design, scale);
+    KeepOnScreen();
     emit Changed(percent_);
+}
+
+// A window grown past the screen's edge moves back onto it, where the platform lets a program
+// place its windows.
+void WindowZoom::KeepOnScreen() {
+    const QScreen* screen = window_.screen();
+    if (screen == nullptr || !window_.isVisible()) return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = window_.frameGeometry();
+    const QPoint inside(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())),
+                        std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
+    if (inside != frame.topLeft()) window_.move(inside);
 }
 
 void WindowZoom::In() {
@@ -120,12 +133,12 @@ void WindowZoom::Track(QWidget* widget, qreal scaleNow) {
     if (widget->isWindow() || tracked_.contains(widget)) return;
     tracked_.insert(widget);
     Design design{widget, widget->geometry(), 0, 0, QSize()};
-    if (widget->testAttribute(Qt::WA_SetFont)) {
-        if (widget->font().pixelSize() > 0) {
-            design.pixels = widget->font().pixelSize() / scaleNow;
-        } else {
-            design.points = widget->font().pointSizeF() / scaleNow;
-        }
+    // Every widget's size, inherited or not: a translator may later give it a font of its own
+    // (a family), which then no longer follows the window's.
+    if (widget->font().pixelSize() > 0) {
+        design.pixels = widget->font().pixelSize() / scaleNow;
+    } else {
+        design.points = widget->font().pointSizeF() / scaleNow;
     }
     if (const auto* button = qobject_cast<QAbstractButton*>(widget)) design.icon = button->iconSize();
     designs_.push_back(design);

@@ -55,6 +55,7 @@ private:
 
     void Track(QWidget* widget, qreal scaleNow);
     void Apply(const Design& design, qreal scale) const;
+    void KeepOnScreen();
 
     QWidget& window_;
     QSize designSize_;

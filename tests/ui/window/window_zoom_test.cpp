@@ -150,8 +150,12 @@ TEST_F(WindowZoomTest, NoTextIsCutAtAnyZoomInAnyLanguage) {
                 std::to_string(percent) + " % in language " + std::to_string(language);
             ExpectNothingCut(where.c_str());
         }
-        // The labels' text grows with the window.
-        EXPECT_EQ(form->lblLevel->font().pixelSize(), qRound(13 * percent / 100.0));
+        // Every label's text grows with the window, also one whose family a language set.
+        for (QLabel* label : form->findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(form.get())) continue;
+            EXPECT_EQ(label->font().pixelSize(), qRound(13 * percent / 100.0))
+                << percent << " % " << label->objectName().toStdString();
+        }
         EXPECT_EQ(form->lblLevel->pos(),
                   QPoint(qRound(17 * percent / 100.0), qRound(12 * percent / 100.0)));
     }
