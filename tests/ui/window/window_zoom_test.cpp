@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
@@ -118,6 +119,44 @@ TEST_F(WindowZoomTest, TheKeysStepUpDownAndBackToHundredAndTheZoomIsKept) {
     form->show();
     EXPECT_EQ(form->Zoom()->Percent(), 150);
     EXPECT_EQ(form->size(), Scaled(150));
+}
+
+// The preferences window offers the same steps; a choice there zooms at once and is kept.
+TEST_F(WindowZoomTest, ThePreferencesWindowOffersTheStepsAndZoomsAtOnce) {
+    const std::vector<int> steps = zoom().Steps();
+    bool driven = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || dialog->objectName() != "PreferencesDialog") return;
+        auto* list = dialog->findChild<QComboBox*>("cmbZoom");
+        if (list == nullptr) {
+            dialog->close();
+            return;
+        }
+        EXPECT_EQ(list->accessibleName(), "Zoom");
+        EXPECT_EQ(list->currentText(), "100 %");
+        EXPECT_EQ(list->count(), static_cast<int>(steps.size()));
+        EXPECT_EQ(list->itemText(list->count() - 1), QString("%1 %").arg(steps.back()));
+        list->setCurrentIndex(2);
+        EXPECT_EQ(zoom().Percent(), 150) << "at once, with the dialog open";
+        EXPECT_EQ(form->size(), Scaled(150));
+        driven = true;
+        dialog->close();
+    });
+    QTest::keyClick(grid(), Qt::Key_Comma, Qt::ControlModifier);
+    ASSERT_TRUE(driven);
+    EXPECT_EQ(dtm->FDConnectionLevels().ReadPreferences().at("Zoom"), "150");
+    // A stored zoom the screen cannot hold, or one that is no number, opens at what fits.
+    for (const char* stored : {"400", "x", "99"}) {
+        SCOPED_TRACE(stored);
+        ASSERT_EQ(dtm->FDConnectionLevels().StorePreference("Zoom", stored),
+                  storage::WriteResult::Committed);
+        form->close();
+        form.reset();
+        form = std::make_unique<ui::TFormVantrel>(*dtm, time);
+        form->show();
+        EXPECT_EQ(form->Zoom()->Percent(), std::string(stored) == "400" ? steps.back() : 100);
+    }
 }
 
 TEST_F(WindowZoomTest, AtHundredTheWindowIsPixelForPixelAsBuilt) {
