@@ -10,7 +10,7 @@ namespace vantrel::ui {
 class Zoomable {
 public:
     virtual ~Zoomable() = default;
-    // 1 at the design size; applied before its geometry and font change.
+    // 1 at the design size; applied after its geometry (unless it places itself) and font.
     virtual void SetScale(qreal scale) = 0;
     // True when it sets its own geometry from the scale (or from another widget's).
     virtual bool PlacesItself() const { return false; }

@@ -27,8 +27,12 @@ void TFormVantrel::FormShow() {
     const std::optional<storage::Settings> row = db.ReadSettings();
     const storage::Settings settings = row.value_or(storage::Settings{});
     progress_.Choices().Load();
-    // The window's size first: its place is checked against the screen at that size.
-    zoom_->Set(progress_.Choices().Value(progress::kZoom));
+    // The window's size first: its place is checked against the screen at that size. A zoom
+    // this screen cannot hold opens at what fits and stays stored for a larger one.
+    {
+        const QSignalBlocker stored(zoom_);
+        zoom_->Set(progress_.Choices().Value(progress::kZoom));
+    }
     place_.Restore(*this, QPoint(settings.left, settings.top));
     boardChoices_->Apply();
     game_.iNum = row ? settings.index : 1;

@@ -152,7 +152,6 @@ void WindowZoom::Apply(const Design& design, qreal scale) const {
     QWidget* widget = design.widget;
     if (widget == nullptr) return;
     auto* zoomable = dynamic_cast<Zoomable*>(widget);
-    if (zoomable != nullptr) zoomable->SetScale(scale);
     if (zoomable == nullptr || !zoomable->PlacesItself()) {
         widget->setGeometry(Scaled(design.geometry, scale));
     }
@@ -168,6 +167,8 @@ void WindowZoom::Apply(const Design& design, qreal scale) const {
     if (auto* button = qobject_cast<QAbstractButton*>(widget); button && design.icon.isValid()) {
         button->setIconSize(design.icon * scale);
     }
+    // Last, so a widget that fits or places itself does so at its new font and size.
+    if (zoomable != nullptr) zoomable->SetScale(scale);
 }
 
 }  // namespace vantrel::ui

@@ -156,6 +156,8 @@ TEST_F(WindowZoomTest, ThePreferencesWindowOffersTheStepsAndZoomsAtOnce) {
         form = std::make_unique<ui::TFormVantrel>(*dtm, time);
         form->show();
         EXPECT_EQ(form->Zoom()->Percent(), std::string(stored) == "400" ? steps.back() : 100);
+        EXPECT_EQ(dtm->FDConnectionLevels().ReadPreferences().at("Zoom"), stored)
+            << "kept for a screen that holds it";
     }
 }
 
