@@ -34,12 +34,14 @@
 #include "app/termination.h"
 #include "app/work_folder.h"
 #include "engine/clock.h"
+#include "progress/preferences.h"
 #include "storage/game_db.h"
 #include "ui/application.h"
 #include "ui/colour_style.h"
 #include "ui/data_module.h"
 #include "ui/dialogs/task_dialog.h"
 #include "ui/window/form_vantrel.h"
+#include "ui/window/preferences_command.h"
 #include "ui/window/progress_texts.h"
 #include "update/install_journal.h"
 
@@ -194,6 +196,17 @@ bool ReportStartFiles(const WorkPaths& paths, const StartFiles& files,
     return true;
 }
 
+// The player's colour choice, in force before the first box or window shows; with no database
+// (it failed to open) the desktop is followed.
+void ApplyStoredColourChoice(ui::ColourStyle& style, storage::GameDb* db) {
+    progress::Preferences stored([db]() -> storage::GameDb& {
+        if (db == nullptr) throw std::runtime_error("no game database");
+        return *db;
+    });
+    stored.Load();
+    ui::ApplyColourChoice(style, stored);
+}
+
 // The start-up update offer, then the window and its message loop, unless an update restarts
 // the game. Returns the report of solutions still unsaved, if any.
 QString Play(ui::TFormVantrel& form, const update::TWebUpdate& webUpdate, Termination& termination,
@@ -220,6 +233,7 @@ int Run(const WorkPaths& paths, Termination& termination, const update::Settings
     // Follows the desktop's light or dark preference from here on: the start-up's boxes, the
     // loading dialog and the windows.
     ui::ColourStyle colourStyle;
+    ApplyStoredColourChoice(colourStyle, files.db.get());
     if (!ReportStartFiles(paths, files, termination)) return termination.requested() ? 0 : 1;
     // Before the window reads the database, so progress taken back shows at once.
     if (files.db && !termination.requested()) {

@@ -211,9 +211,14 @@ enum Msg : int {
     kMsgStatsClose = 180,
     kMsgStatsExplained = 181,
     kMsgStepPlayed = 182,
+    kMsgColourStyle = 183,
+    kMsgFollowDesktop = 184,
+    kMsgLight = 185,
+    kMsgDark = 186,
+    kMsgZoom = 187,
 };
 
-inline constexpr int kMessageRows = 183;
+inline constexpr int kMessageRows = 188;
 
 // A window's string list. Its rows hold the language the window's translator last applied; the
 // main window's holds the message table, which a language switch replaces as a whole.

@@ -30,6 +30,14 @@ inline constexpr Flag kMarksInCells{"MarksInCells"};  // black marks shown in cl
 inline constexpr Flag kHighlight{"Highlight"};        // the current cell's houses and digit
 inline constexpr Flag kDeleteClears{"DeleteClears"};  // Delete and Backspace clear like 0
 
+// How the game is coloured: kFollowDesktop (the default), kLight or kDark.
+inline constexpr Number kColourStyle{"ColourStyle", 0, 0, 2};
+inline constexpr int kFollowDesktop = 0;
+inline constexpr int kLight = 1;
+inline constexpr int kDark = 2;
+// The main window's size in percent of the design's; 100 is the design's window itself.
+inline constexpr Number kZoom{"Zoom", 100, 100, 400};
+
 class Preferences {
 public:
     // Told why a write failed: once, until a write succeeds again.

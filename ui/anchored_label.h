@@ -5,9 +5,11 @@
 #include <QEvent>
 #include <QLabel>
 
+#include "ui/zoomable.h"
+
 namespace vantrel::ui {
 
-class AnchoredLabel : public QLabel {
+class AnchoredLabel : public QLabel, public Zoomable {
 public:
     enum class Edge { Left, Right };
 
@@ -23,6 +25,17 @@ public:
         Place();
     }
 
+    // The window's zoom: the anchor is given in the window's design size.
+    void SetScale(qreal scale) override {
+        scale_ = scale;
+        Place();
+    }
+    bool PlacesItself() const override { return true; }
+    // Where the anchored edge stands now.
+    int AnchorX() const { return qRound(x_ * scale_); }
+    // Back at the anchor, after someone else moved it.
+    void Reanchor() { Place(); }
+
 protected:
     // A new font family changes the width; the anchored edge stays.
     void changeEvent(QEvent* event) override {
@@ -33,12 +46,14 @@ protected:
 private:
     void Place() {
         adjustSize();
-        move(edge_ == Edge::Left ? x_ : x_ - width(), top_);
+        const int x = AnchorX();
+        move(edge_ == Edge::Left ? x : x - width(), qRound(top_ * scale_));
     }
 
     Edge edge_;
     int x_;
     int top_;
+    qreal scale_ = 1.0;
 };
 
 }  // namespace vantrel::ui

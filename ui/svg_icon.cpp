@@ -20,10 +20,8 @@ public:
     SvgIconEngine(const QString& resource, const QSize& designSize)
         : resource_(resource), designSize_(designSize) {}
 
+    // Any size, kept in proportion: a zoomed window asks for its glyphs larger.
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
-        if (size.width() >= designSize_.width() && size.height() >= designSize_.height()) {
-            return designSize_;
-        }
         return designSize_.scaled(size, Qt::KeepAspectRatio);
     }
 
@@ -33,7 +31,8 @@ public:
 
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
                          qreal scale) override {
-        const QSize actual = actualSize(size, mode, state);
+        // `size` is in device pixels, as QIcon asks; the picture is drawn for its logical size.
+        const QSize actual = actualSize(size / scale, mode, state);
         const auto key = std::make_tuple(actual.width(), actual.height(), qRound(scale * 100),
                                          mode == QIcon::Disabled);
         if (auto found = cache_.find(key); found != cache_.end()) return found->second;
@@ -45,7 +44,7 @@ public:
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
         const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, scale));
+        painter->drawPixmap(rect, scaledPixmap(rect.size() * scale, mode, state, scale));
     }
 
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {designSize_}; }

@@ -9,8 +9,8 @@
 
 namespace vantrel::ui {
 
-// `designSize` is the largest size the icon gives, as a pixmap of that size would; smaller
-// requests scale it down. The disabled mode is the style's greyed picture of the normal one.
+// `designSize` gives the icon's proportions and the size it is drawn for; any other size asked
+// for is drawn anew at that size, in proportion. The disabled mode is the style's greyed picture of the normal one.
 QIcon SvgIcon(const QString& resource, const QSize& designSize);
 
 // A picture from the program's SVG artwork at its own size, crisp on high-density screens.

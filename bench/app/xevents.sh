@@ -10,7 +10,8 @@
 # built beside the watcher gives the floor in the same run. With a second build folder (an older version built the same way),
 # its figures are taken in the same run, interleaved, as "before". With PEER=gnome-sudoku (or
 # another program whose window title starts with PEER_TITLE, "Sudoku" by default; GDK_SCALE=2 for
-# its scale 2) installed, its start-up, memory and idle figures join the table.
+# its scale 2) installed, its start-up, memory and idle figures join the table. The window zoomed to
+# 200 % (a stored choice) is timed to its first paint beside 100 % in the same runs.
 # Usage: bench/app/xevents.sh [build] [runs] [keys] [before-build]
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
@@ -48,6 +49,9 @@ xvfb-run -a -s '-screen 0 2048x1536x24' bash -euo pipefail -c '
   }
   for run in $(seq 1 "$runs"); do
     each "" ; QT_SCALE_FACTOR=2 GDK_SCALE=2 each ".x2"
+    # The window zoomed to 200 % from the preferences, beside 100 % on the same kept game.
+    CHOICES="Zoom=100" game after.z100 "$build"
+    CHOICES="Zoom=200" game after.z200 "$build"
   done
   # Easy 1, second cell of the first row (empty, 8 is its digit): type 8, clear, again.
   keyed=(--keys "$keys" --cell 104,60 --key 8 --key space)
@@ -83,6 +87,11 @@ xvfb-run -a -s '-screen 0 2048x1536x24' bash -euo pipefail -c '
   show "scale 2: own work to the first paint" own_work_to_paint bare .x2
   show "scale 2: resident memory" rss_kb bare .x2
   show "scale 2: proportional memory (PSS)" pss_kb bare .x2
+  show "zoom 100 %, kept game: own work to the first paint" own_work_to_paint "" .z100
+  show "zoom 200 %, kept game: own work to the first paint" own_work_to_paint "" .z200
+  z100=$(median "${values[after.z100.own_work_to_paint]:-}")
+  z200=$(median "${values[after.z200.own_work_to_paint]:-}")
+  row "  200 % / 100 % (budget 1.5)" "" "" "$(awk -v a="$z200" -v b="$z100" "BEGIN { if (b > 0) printf \"%.2f\", a / b }")" ""
   show "key press to the cell repainted (median)" key_to_repaint_median ""
   show "  fastest key over $keys keys" key_to_repaint_min ""
   show "  slowest key over $keys keys" key_to_repaint_max ""

@@ -63,7 +63,7 @@ TEST(TranslationTable, ShippedTablesAreComplete) {
     const struct {
         const char* table;
         int entries;
-    } tables[] = {{"form_vantrel", 35}, {"strlist", 183}, {"about_box", 10}, {"view_pdf", 14}};
+    } tables[] = {{"form_vantrel", 35}, {"strlist", 188}, {"about_box", 10}, {"view_pdf", 14}};
     for (const auto& t : tables) {
         const TranslationTable& table = TranslationTable::Get(t.table);
         EXPECT_EQ(static_cast<int>(table.entries().size()), t.entries) << t.table;

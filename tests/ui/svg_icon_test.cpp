@@ -8,13 +8,15 @@
 namespace vantrel::ui {
 namespace {
 
-TEST(SvgIcon, GivesItsDesignSizeAtMostAndDrawsThePicture) {
+TEST(SvgIcon, GivesAnySizeInProportionAndDrawsThePicture) {
     const QIcon icon = SvgIcon(":/glyphs/number 5.svg", QSize(32, 32));
     struct Case {
         QSize asked, given;
     };
-    for (const Case& c : {Case{{32, 32}, {32, 32}}, Case{{64, 64}, {32, 32}},
-                          Case{{16, 16}, {16, 16}}, Case{{20, 40}, {20, 20}}}) {
+    // Larger than designed for a zoomed window, drawn anew rather than stretched.
+    for (const Case& c : {Case{{32, 32}, {32, 32}}, Case{{64, 64}, {64, 64}},
+                          Case{{16, 16}, {16, 16}}, Case{{20, 40}, {20, 20}},
+                          Case{{48, 40}, {40, 40}}}) {
         EXPECT_EQ(icon.actualSize(c.asked), c.given) << c.asked.width() << "x" << c.asked.height();
         EXPECT_EQ(icon.pixmap(c.asked).size(), c.given);
     }

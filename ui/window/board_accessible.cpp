@@ -86,7 +86,7 @@ int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
 }
 
 QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
-    const QPoint cell = BoardGrid::CellAt(grid()->mapFromGlobal(QPoint(x, y)));
+    const QPoint cell = grid()->ShownCellAt(grid()->mapFromGlobal(QPoint(x, y)));
     return cell.x() < 0 ? nullptr : cellAt(cell.y(), cell.x());
 }
 
@@ -138,7 +138,7 @@ QString BoardCellAccessible::text(QAccessible::Text type) const {
 
 QRect BoardCellAccessible::rect() const {
     if (grid_ == nullptr) return {};
-    const QRect cell = BoardGrid::CellRect(col_, row_);
+    const QRect cell = grid_->ShownRect(col_, row_);
     return QRect(grid_->mapToGlobal(cell.topLeft()), cell.size());
 }
 

@@ -114,7 +114,7 @@ bool BoardChoices::DeleteClears() const {
 
 void BoardChoices::Repaint(int c, int r) {
     // Only the picture changed: a screen reader reads the cell as before.
-    grid_.update(BoardGrid::CellRect(c, r));
+    grid_.update(grid_.ShownRect(c, r));
 }
 
 }  // namespace vantrel::ui

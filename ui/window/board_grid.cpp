@@ -35,6 +35,20 @@ QRect BoardGrid::CellRect(int col, int row) {
     return QRect(1 + col * kCellSize, 1 + row * kCellSize, kCellSize, kCellSize);
 }
 
+QRect BoardGrid::ShownRect(int col, int row) const {
+    const QRect cell = CellRect(col, row);
+    if (scale_ == 1.0) return cell;
+    // Outwards to whole pixels, so a repaint covers every pixel the cell's edges touch.
+    return QRectF(cell.left() * scale_, cell.top() * scale_, cell.width() * scale_,
+                  cell.height() * scale_)
+        .toAlignedRect();
+}
+
+QPoint BoardGrid::ShownCellAt(const QPoint& pos) const {
+    if (scale_ == 1.0) return CellAt(pos);
+    return CellAt(QPointF(pos.x() / scale_, pos.y() / scale_).toPoint());
+}
+
 QPoint BoardGrid::CellAt(const QPoint& pos) {
     const int col = (pos.x() - 1) / kCellSize;
     const int row = (pos.y() - 1) / kCellSize;
@@ -76,7 +90,7 @@ void BoardGrid::AnnounceCurrent() {
 }
 
 void BoardGrid::CellChanged(int col, int row) {
-    update(CellRect(col, row));
+    update(ShownRect(col, row));
     if (!QAccessible::isActive()) return;
     QAccessibleEvent event(this, QAccessible::NameChanged);
     event.setChild(row * kCells + col);
@@ -106,36 +120,44 @@ void BoardGrid::focusOutEvent(QFocusEvent* event) {
 void BoardGrid::UpdateRange(const QRect& before) {
     const QRect after = RangeOf(anchor_, current_);
     const QRect cells = before.united(after);
-    update(CellRect(cells.left(), cells.top()).united(CellRect(cells.right(), cells.bottom())));
+    update(ShownRect(cells.left(), cells.top()).united(ShownRect(cells.right(), cells.bottom())));
 }
 
 void BoardGrid::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     // Cells are drawn at absolute places, also in a mirrored (right-to-left) window.
     painter.setLayoutDirection(Qt::LeftToRight);
-    painter.fillRect(event->rect(), palette().window());
+    // Zoomed, everything is drawn at its design place and size, scaled.
+    QRect frame = rect();
+    if (scale_ != 1.0) {
+        painter.scale(scale_, scale_);
+        frame = QRect(0, 0, qRound(width() / scale_), qRound(height() / scale_));
+        painter.fillRect(frame, palette().window());
+    } else {
+        painter.fillRect(event->rect(), palette().window());
+    }
     const BoardColours& colours = BoardColours::For(palette());
     painter.setPen(colours.border);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.drawRect(frame.adjusted(0, 0, -1, -1));
     for (int col = 0; col < kCells; ++col) {
         for (int row = 0; row < kCells; ++row) {
             const QRect cell = CellRect(col, row);
             // The region, not its bounding rectangle: cells changed far apart (a digit's twins
             // under the highlight) repaint alone.
-            if (!event->region().intersects(cell)) continue;
+            if (!event->region().intersects(ShownRect(col, row))) continue;
             painter.save();
             painter.setPen(colours.gridLine);
             if (onDrawCell) onDrawCell(painter, col, row, cell, IsSelected(col, row));
             painter.restore();
         }
     }
-    if (hasFocus()) PaintFocus(painter);
+    if (hasFocus()) PaintFocus(painter, frame);
 }
 
-void BoardGrid::PaintFocus(QPainter& painter) {
+void BoardGrid::PaintFocus(QPainter& painter, const QRect& frame) {
     painter.setPen(BoardColours::For(palette()).focus);
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.drawRect(frame.adjusted(0, 0, -1, -1));
     const QRect cell = CellRect(Col(), Row());
     painter.drawRect(cell.adjusted(2, 2, -3, -3));
     painter.drawRect(cell.adjusted(3, 3, -4, -4));
@@ -196,7 +218,7 @@ void BoardGrid::keyPressEvent(QKeyEvent* event) {
 }
 
 void BoardGrid::mousePressEvent(QMouseEvent* event) {
-    const QPoint cell = CellAt(event->position().toPoint());
+    const QPoint cell = ShownCellAt(event->position().toPoint());
     if (cell.x() < 0) return;
     if (event->button() == Qt::LeftButton) {
         MoveTo(cell.x(), cell.y(), event->modifiers() & Qt::ShiftModifier, true);
@@ -214,7 +236,7 @@ void BoardGrid::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void BoardGrid::mouseMoveEvent(QMouseEvent* event) {
     if (!(event->buttons() & Qt::LeftButton)) return;
-    const QPoint cell = CellAt(event->position().toPoint());
+    const QPoint cell = ShownCellAt(event->position().toPoint());
     if (cell.x() >= 0 && cell != current_) MoveTo(cell.x(), cell.y(), true);
 }
 

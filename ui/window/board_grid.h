@@ -10,11 +10,13 @@
 #include <QWidget>
 #include <functional>
 
+#include "ui/zoomable.h"
+
 class QPainter;
 
 namespace vantrel::ui {
 
-class BoardGrid : public QWidget {
+class BoardGrid : public QWidget, public Zoomable {
     Q_OBJECT
 public:
     static constexpr int kCells = 9;
@@ -37,6 +39,11 @@ public:
     static QRect CellRect(int col, int row);
     // The cell under a point, or (-1, -1).
     static QPoint CellAt(const QPoint& pos);
+    // The same at the window's zoom: where the cell is shown, and the cell under a shown point.
+    QRect ShownRect(int col, int row) const;
+    QPoint ShownCellAt(const QPoint& pos) const;
+    // Zoomed, the cells are painted at their design places under a painter scale.
+    void SetScale(qreal scale) override { scale_ = scale; }
 
     // Paints one cell: column, row, rectangle, selected.
     std::function<void(QPainter&, int, int, const QRect&, bool)> onDrawCell;
@@ -73,13 +80,14 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    qreal scale_ = 1.0;
     // Moves the current cell; with `extend` the anchor stays and the range grows. A click asks
     // the select-cell handler even when the cell stays.
     bool MoveTo(int col, int row, bool extend, bool clicked = false);
     void UpdateRange(const QRect& before);
     // Tells assistive technology that the current cell has the focus; nothing when none listens.
     void AnnounceCurrent();
-    void PaintFocus(QPainter& painter);
+    void PaintFocus(QPainter& painter, const QRect& frame);
 
     QPoint current_{0, 0};
     QPoint anchor_{0, 0};

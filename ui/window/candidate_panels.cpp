@@ -22,18 +22,24 @@ constexpr int kPanelLeft[9] = {23, 80, 138, 196, 254, 312, 370, 428, 486};
 constexpr int kPanelTop[9] = {37, 94, 152, 210, 268, 326, 384, 442, 500};
 constexpr int kImageSize = 16;
 
-// A mark: only its image, centred, with no frame, no hover and no pressed look.
-class MarkButton : public QToolButton {
+// A mark: only its image, centred, with no frame, no hover and no pressed look. Zoomed, the
+// image is drawn anew at its zoomed size.
+class MarkButton : public QToolButton, public Zoomable {
 public:
     using QToolButton::QToolButton;
+    void SetScale(qreal scale) override { scale_ = scale; }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        const QPoint corner((width() - kImageSize) / 2, (height() - kImageSize) / 2);
-        const QPixmap image = icon().pixmap(QSize(kImageSize, kImageSize));
+        const int side = qRound(kImageSize * scale_);
+        const QPoint corner((width() - side) / 2, (height() - side) / 2);
+        const QPixmap image = icon().pixmap(QSize(side, side));
         painter.drawPixmap(corner, BoardColours::For(palette()).dark ? DarkGlyph(image) : image);
     }
+
+private:
+    qreal scale_ = 1.0;
 };
 
 // White in the light style, dark grey in the dark one: painted from the palette it inherits, so
@@ -49,21 +55,28 @@ protected:
     }
 };
 
-// The marker's pin, turned light on the dark style's panel.
-class PinPicture : public QWidget {
+// The marker's pin, turned light on the dark style's panel; zoomed, drawn to its size.
+class PinPicture : public QWidget, public Zoomable {
 public:
     PinPicture(QWidget* parent, const QPixmap& pin) : QWidget(parent), pin_(pin) {}
+    void SetScale(qreal scale) override { scale_ = scale; }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         const QPixmap pin = BoardColours::For(palette()).dark ? DarkGlyph(pin_) : pin_;
+        if (scale_ != 1.0) {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawPixmap(rect(), pin);
+            return;
+        }
         const QSize size = pin.deviceIndependentSize().toSize();
         painter.drawPixmap((width() - size.width()) / 2, (height() - size.height()) / 2, pin);
     }
 
 private:
     QPixmap pin_;
+    qreal scale_ = 1.0;
 };
 
 QFrame* WhitePanel(QWidget* window, const QString& name, int c, int r) {

@@ -17,6 +17,7 @@
 #include "ui/window/idle_updates.h"
 #include "ui/window/keyboard_reach.h"
 #include "ui/window/step_explainer.h"
+#include "ui/window/window_zoom.h"
 
 namespace vantrel::ui {
 
@@ -207,6 +208,16 @@ std::vector<Command> BuildTable() {
          .pictureSize = 20,
          .hint = "ActionStatistics",
          .tab = 31},
+        // The window's zoom: a step up (Ctrl+= too, where plus needs Shift), down, and 100 %.
+        {.action = "ActionZoomIn",
+         .execute = [](W& w) { w.Zoom()->In(); },
+         .keys = {Ctrl(Qt::Key_Plus), Ctrl(Qt::Key_Equal)}},
+        {.action = "ActionZoomOut",
+         .execute = [](W& w) { w.Zoom()->Out(); },
+         .keys = {Ctrl(Qt::Key_Minus)}},
+        {.action = "ActionZoomReset",
+         .execute = [](W& w) { w.Zoom()->Reset(); },
+         .keys = {Ctrl(Qt::Key_0)}},
         {.action = "ActionPuzzleNumber",
          .execute =
              [](W& w) {

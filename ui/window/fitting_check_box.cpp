@@ -12,13 +12,23 @@ constexpr int kSmallestPixels = 10;
 
 FittingCheckBox::FittingCheckBox(const QString& text, const QRect& geometry, int room,
                                  QWidget* parent)
-    : QCheckBox(text, parent), least_(geometry.width()), room_(room) {
+    : QCheckBox(text, parent),
+      designLeast_(geometry.width()),
+      designRoom_(room),
+      least_(geometry.width()),
+      room_(room) {
     setGeometry(geometry);
     Fit();
 }
 
 void FittingCheckBox::setText(const QString& text) {
     QCheckBox::setText(text);
+    Fit();
+}
+
+void FittingCheckBox::SetScale(qreal scale) {
+    least_ = qRound(designLeast_ * scale);
+    room_ = qRound(designRoom_ * scale);
     Fit();
 }
 

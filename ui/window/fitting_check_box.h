@@ -5,14 +5,18 @@
 #include <QCheckBox>
 #include <QEvent>
 
+#include "ui/zoomable.h"
+
 namespace vantrel::ui {
 
-class FittingCheckBox : public QCheckBox {
+class FittingCheckBox : public QCheckBox, public Zoomable {
 public:
     // Laid out at `geometry`, whose width is the least it takes; it grows up to `room` pixels.
     FittingCheckBox(const QString& text, const QRect& geometry, int room, QWidget* parent);
 
     void setText(const QString& text);
+    // The window's zoom: its least width and its room grow with it.
+    void SetScale(qreal scale) override;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -20,6 +24,8 @@ protected:
 private:
     void Fit();
 
+    int designLeast_;
+    int designRoom_;
     int least_;
     int room_;
     int designPixels_ = 0;   // the font size the window gave it

@@ -20,6 +20,7 @@
 #include "ui/window/preferences_command.h"
 #include "ui/window/progress_texts.h"
 #include "ui/window/puzzle_number_box.h"
+#include "ui/window/window_zoom.h"
 #include "update/web_update.h"
 
 namespace vantrel::ui {
@@ -71,6 +72,7 @@ TFormVantrel::TFormVantrel(TDtM& dtm, TimeSource& time, update::TWebUpdate* webU
     BuildCommands();
     BuildLanguages();
     BuildReach();
+    BuildZoom();
     pause_->FollowLanguage(dtm_.siLangDispatcher);
     game_.SetObserver(this);
     grid_->setFocus();
@@ -257,12 +259,22 @@ void TFormVantrel::BuildOwnPuzzles() {
     ownPuzzles->FollowLanguage(dtm_.siLangDispatcher);
 }
 
+void TFormVantrel::BuildZoom() {
+    zoom_ = new WindowZoom(*this);
+    connect(zoom_, &WindowZoom::Changed, this,
+            [this](int percent) { progress_.Choices().Set(progress::kZoom, percent); });
+}
+
 void TFormVantrel::ActionHelpExecute() {
     ShowHelpViewer(dtm_, QDir(workFolder).filePath(sHelp), this);
 }
 
 void TFormVantrel::ActionPreferencesExecute() {
-    ShowPreferences(this, progress_.Choices(), StrList, [this] { boardChoices_->Apply(); });
+    ShowPreferences(this, progress_.Choices(), StrList, zoom_->Steps(), [this] {
+        boardChoices_->Apply();
+        if (dtm_.colourStyle) ApplyColourChoice(*dtm_.colourStyle, progress_.Choices());
+        zoom_->Set(progress_.Choices().Value(progress::kZoom));
+    });
 }
 
 void TFormVantrel::ActionPrintExecute() {

@@ -34,6 +34,7 @@
 namespace vantrel::ui {
 
 class StepExplainer;
+class WindowZoom;
 
 // The English name of level 0..3, as lblLevel shows it and the database keys on it.
 QString LevelName(int level);
@@ -53,6 +54,8 @@ public:
     BoardGrid* AdvStringGrid() const { return grid_; }
     CandidatePanels* Candidates() const { return candidates_; }
     StepExplainer* Explainer() const { return explainer_; }
+    // Ctrl+plus, Ctrl+minus, Ctrl+0 and the preferences: the whole window at a zoom.
+    WindowZoom* Zoom() const { return zoom_; }
     // The player's choices, and what they change on the board.
     progress::Preferences& Choices() { return progress_.Choices(); }
     BoardChoices* ChoicesOnBoard() const { return boardChoices_; }
@@ -177,6 +180,8 @@ private:
     void BuildCommands();
     // Screen-reader names of the controls, and the words of the board.
     void BuildReach();
+    // The zoom, once every control stands at its design place; each change is kept.
+    void BuildZoom();
     // A flat button that takes no focus by a click; its command gives it its glyph and action.
     QToolButton* SpeedButton(const QString& name, const QRect& geometry);
 
@@ -210,6 +215,7 @@ private:
     progress::Progress progress_;
     GamePause* pause_ = nullptr;
     StepExplainer* explainer_ = nullptr;
+    WindowZoom* zoom_ = nullptr;
     Announcer* announcer_ = nullptr;  // what a screen reader hears without a focus move
     IdleUpdates updates_;
     BoardGrid* grid_ = nullptr;

@@ -5,6 +5,7 @@
 
 #include "ui/version_record.h"
 #include "ui/window/form_vantrel.h"
+#include "ui/window/window_zoom.h"
 
 namespace vantrel::ui {
 
@@ -25,8 +26,14 @@ void TFormVantrel::FormShow() {
     // game holds number 1, as the number box shows, for the first level button.
     const std::optional<storage::Settings> row = db.ReadSettings();
     const storage::Settings settings = row.value_or(storage::Settings{});
-    place_.Restore(*this, QPoint(settings.left, settings.top));
     progress_.Choices().Load();
+    // The window's size first: its place is checked against the screen at that size. A zoom
+    // this screen cannot hold opens at what fits and stays stored for a larger one.
+    {
+        const QSignalBlocker stored(zoom_);
+        zoom_->Set(progress_.Choices().Value(progress::kZoom));
+    }
+    place_.Restore(*this, QPoint(settings.left, settings.top));
     boardChoices_->Apply();
     game_.iNum = row ? settings.index : 1;
     dtm_.siLangDispatcher.setActive(settings.lang);

@@ -48,8 +48,7 @@ OwnPuzzleCommands::OwnPuzzleCommands(QWidget* window, const lang::StrList& texts
       own_(own),
       labels_(labels),
       numberBox_(numberBox),
-      load_(std::move(load)),
-      numberLeft_(labels.number->x()) {
+      load_(std::move(load)) {
     numberBox_->installEventFilter(this);
 }
 
@@ -148,7 +147,7 @@ bool OwnPuzzleCommands::Play(int number) {
 void OwnPuzzleCommands::Left() {
     number_ = 0;
     typing_ = false;
-    labels_.number->move(numberLeft_, labels_.number->y());
+    labels_.number->Reanchor();
 }
 
 void OwnPuzzleCommands::FollowLanguage(lang::Dispatcher& dispatcher) {
@@ -181,7 +180,7 @@ void OwnPuzzleCommands::ShowLabels() {
     labels_.level->setText(texts_[lang::kMsgMyPuzzles]);
     // The collection's name is longer than a level's: the number moves along, never under it.
     const int after = labels_.level->x() + labels_.level->width() + 6;
-    labels_.number->move(std::max(numberLeft_, after), labels_.number->y());
+    labels_.number->move(std::max(labels_.number->AnchorX(), after), labels_.number->y());
     if (typing_) labels_.solved->setText(texts_[lang::kMsgTypeInHint]);
 }
 

@@ -76,7 +76,6 @@ private:
     int number_ = 0;
     bool typing_ = false;
     QString leftLevel_;
-    int numberLeft_ = 0;  // where the number label stands beside a catalogue level's name
 };
 
 }  // namespace vantrel::ui

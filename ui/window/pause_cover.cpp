@@ -27,6 +27,10 @@ void PauseCover::Cover() {
     show();
 }
 
+void PauseCover::SetScale(qreal) {
+    setGeometry(grid_->geometry());
+}
+
 void PauseCover::Uncover() {
     hide();
 }

@@ -5,11 +5,13 @@
 
 #include <QWidget>
 
+#include "ui/zoomable.h"
+
 namespace vantrel::ui {
 
 class BoardGrid;
 
-class PauseCover : public QWidget {
+class PauseCover : public QWidget, public Zoomable {
     Q_OBJECT
 public:
     PauseCover(QWidget* parent, BoardGrid* grid);
@@ -18,6 +20,9 @@ public:
     void Cover();
     void Uncover();
     bool covering() const { return !isHidden(); }
+    // It follows the board at every zoom; its picture is drawn to its size.
+    void SetScale(qreal scale) override;
+    bool PlacesItself() const override { return true; }
 
 signals:
     void clicked();

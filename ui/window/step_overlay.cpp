@@ -102,9 +102,17 @@ void StepOverlay::ShowMarks(const StepMarks& marks) {
     update();
 }
 
+void StepOverlay::SetScale(qreal scale) {
+    scale_ = scale;
+    setGeometry(board_->geometry());
+}
+
 void StepOverlay::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing, false);
+    if (scale_ != 1.0) p.scale(scale_, scale_);
+    const int width = qRound(this->width() / scale_);
+    const int height = qRound(this->height() / scale_);
     p.setPen(Qt::NoPen);
     for (const int cell : marks_.proof) p.fillRect(CellArea(cell).adjusted(1, 1, -1, -1), kProof);
     for (const int cell : marks_.removed) {
@@ -134,9 +142,10 @@ void StepOverlay::paintEvent(QPaintEvent*) {
     QFont textFont = font();
     textFont.setPixelSize(15);
     p.setFont(textFont);
-    const QRect wrap(16, 0, width() - 32, 112);
+    // In the board's design coordinates, which the painter scales to the zoom.
+    const QRect wrap(16, 0, width - 32, 112);
     const int needed = p.boundingRect(wrap, Qt::TextWordWrap, marks_.text).height() + 16;
-    const QRect back = WordsArea(marks_, rect(), needed);
+    const QRect back = WordsArea(marks_, QRect(0, 0, width, height), needed);
     p.setPen(QPen(kOutline, 1));
     p.setBrush(kTextBack);
     p.drawRect(back);

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "ui/zoomable.h"
+
 namespace vantrel::ui {
 
 struct StepMarks {
@@ -19,12 +21,15 @@ struct StepMarks {
     QString text;
 };
 
-class StepOverlay : public QWidget {
+class StepOverlay : public QWidget, public Zoomable {
     Q_OBJECT
 public:
     // Covers `board`'s rectangle in its parent.
     StepOverlay(QWidget* board, QWidget* parent);
     void ShowMarks(const StepMarks& marks);
+    // Zoomed, it follows the board and paints at design places under a painter scale.
+    void SetScale(qreal scale) override;
+    bool PlacesItself() const override { return true; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -32,6 +37,7 @@ protected:
 private:
     QWidget* board_;
     StepMarks marks_;
+    qreal scale_ = 1.0;
 };
 
 }  // namespace vantrel::ui
