@@ -8,7 +8,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     vantrel::ReaderLimits limits;
-    limits.maxPuzzles = 8;  // each may cost a search of its whole budget
+    // Each may cost a search of its whole budget, near two seconds under the sanitizers; two keep
+    // an input well inside the fuzzer's ten-second timeout.
+    limits.maxPuzzles = 2;
     limits.maxListedRefusals = 16;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const vantrel::ParsedText read = vantrel::ReadPuzzles(text, limits);
